@@ -1,0 +1,103 @@
+#include "core/numeric/real6.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/numeric/errors.h"
+
+namespace zarvex {
+namespace {
+
+struct BytesCase {
+  long double value;
+  Real6::Bytes bytes;
+};
+
+TEST(Real6Test, KnownValuesHaveTheirByteLayout) {
+  const BytesCase cases[] = {
+      {0.0L, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+      {1.0L, {0x81, 0x00, 0x00, 0x00, 0x00, 0x00}},
+      {-1.0L, {0x81, 0x00, 0x00, 0x00, 0x00, 0x80}},
+      {0.5L, {0x80, 0x00, 0x00, 0x00, 0x00, 0x00}},
+      {2.0L, {0x82, 0x00, 0x00, 0x00, 0x00, 0x00}},
+      // 3 = 1.5 * 2^1: the fraction's top bit is bit 38, the second highest of byte 5.
+      {3.0L, {0x82, 0x00, 0x00, 0x00, 0x00, 0x40}},
+      {-3.0L, {0x82, 0x00, 0x00, 0x00, 0x00, 0xC0}},
+      // 1 + 2^-39: the lowest fraction bit.
+      {1.0L + std::ldexp(1.0L, -39), {0x81, 0x01, 0x00, 0x00, 0x00, 0x00}},
+      // The penalty value of the optimisation criteria.
+      {1.0E30L, {0xE4, 0x04, 0xCD, 0xC9, 0xF2, 0x49}},
+      // The smallest magnitude the exponent byte allows.
+      {std::ldexp(1.0L, -128), {0x01, 0x00, 0x00, 0x00, 0x00, 0x00}},
+  };
+  for (const auto& c : cases) {
+    const Real6 r(c.value);
+    EXPECT_EQ(r.ToBytes(), c.bytes) << static_cast<double>(c.value);
+    EXPECT_EQ(Real6::FromBytes(c.bytes).Value(), r.Value()) << static_cast<double>(c.value);
+  }
+}
+
+TEST(Real6Test, RoundsToNearestWithTiesAwayFromZero) {
+  const long double ulp = std::ldexp(1.0L, -39);  // unit of the last place at 1
+  struct Case {
+    long double in;
+    long double expected;
+  };
+  const Case cases[] = {
+      {1.0L + ulp / 4, 1.0L},
+      {1.0L + ulp / 2, 1.0L + ulp},  // tie: away from zero
+      {-(1.0L + ulp / 2), -(1.0L + ulp)},
+      {1.0L + ulp / 2 - std::ldexp(1.0L, -60), 1.0L},
+      {1.0L + 3 * ulp / 4, 1.0L + ulp},
+      {2.0L - ulp / 4, 2.0L},  // rounding carries into the exponent
+      // 1/3 = 4/3 * 2^-2 and 4/3 * 2^39 = 733007751850.67, so the mantissa rounds up.
+      {1.0L / 3.0L, std::ldexp(733007751851.0L, -41)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Real6(c.in).Value(), static_cast<double>(c.expected)) << static_cast<double>(c.in);
+  }
+}
+
+TEST(Real6Test, TooSmallBecomesZero) {
+  EXPECT_EQ(Real6(std::ldexp(1.0L, -129)).Value(), 0.0);
+  EXPECT_EQ(Real6(-std::ldexp(1.5L, -130)).Value(), 0.0);
+  EXPECT_EQ(Real6(std::numeric_limits<long double>::denorm_min()).Value(), 0.0);
+  // Just below the smallest value, close enough to round up to it.
+  const long double nearlySmallest = std::ldexp(1.0L - std::ldexp(1.0L, -45), -128);
+  EXPECT_EQ(Real6(nearlySmallest).Value(), std::ldexp(1.0, -128));
+  EXPECT_FALSE(std::signbit(Real6(-0.0L).Value()));
+}
+
+TEST(Real6Test, TooLargeOrNotFiniteRaisesOverflow) {
+  const long double max = Real6::Max();
+  const long double ulpAtMax = std::ldexp(1.0L, 126 - 39);
+  EXPECT_EQ(Real6(max).Value(), static_cast<double>(max));
+  EXPECT_EQ(Real6(max + ulpAtMax / 4).Value(), static_cast<double>(max));
+  EXPECT_EQ(Real6(max).ToBytes(), (Real6::Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}));
+  EXPECT_THROW(Real6(max + ulpAtMax / 2), FloatOverflowError);  // the tie rounds up and out
+  EXPECT_THROW(Real6(std::ldexp(1.0L, 127)), FloatOverflowError);
+  EXPECT_THROW(Real6(-1e39L), FloatOverflowError);
+  EXPECT_THROW(Real6(std::numeric_limits<long double>::infinity()), FloatOverflowError);
+  EXPECT_THROW(Real6(std::numeric_limits<long double>::quiet_NaN()), FloatOverflowError);
+}
+
+TEST(Real6Test, BytesRoundTripAndZeroExponentMeansZero) {
+  for (const long double x : {1e-30L, -2.5L, 3.14159265358979L, 123456.789L, -7.0e37L}) {
+    const Real6 r(x);
+    EXPECT_EQ(Real6::FromBytes(r.ToBytes()).Value(), r.Value());
+  }
+  EXPECT_EQ(Real6::FromBytes({0x00, 0x12, 0x34, 0x56, 0x78, 0x9A}).Value(), 0.0);
+}
+
+TEST(Real6Test, ArithmeticRunsInExtendedPrecisionAndRoundsOnStore) {
+  const Real6 third(1.0L / 3.0L);
+  // The product is formed in long double and only rounded when stored.
+  const long double product = third * 3;
+  EXPECT_EQ(product, std::ldexp(733007751851.0L * 3, -41));
+  EXPECT_EQ(Real6(product).Value(), 1.0);
+}
+
+}  // namespace
+}  // namespace zarvex
