@@ -44,7 +44,9 @@ void PolyFree(Polynom& p) {
   p.coef.shrink_to_fit();
 }
 
-void PolyZero(Polynom& p) { std::fill(p.coef.begin(), p.coef.end(), Real6()); }
+void PolyZero(Polynom& p) {
+  std::fill(p.coef.begin(), p.coef.end(), Real6());
+}
 
 void PolyCopy(Polynom& p, const Polynom& source) {
   if (&p == &source) return;
@@ -69,16 +71,19 @@ long double PolyCoef(const Polynom& p, int i) {
 long double PolyEval(const Polynom& p, long double x) {
   if (!p.HasArray()) return 0.0L;
   long double acc = p.coef[static_cast<std::size_t>(p.degree)];
-  for (int i = p.degree - 1; i >= 0; --i) acc = acc * x + p.coef[static_cast<std::size_t>(i)];
+  for (int i = p.degree - 1; i >= 0; --i)
+    acc = acc * x + p.coef[static_cast<std::size_t>(i)];
   return acc;
 }
 
 void PolyNegate(Polynom& p) {
-  for (Real6& c : p.coef) c = -static_cast<long double>(c);
+  for (Real6& c : p.coef)
+    c = -static_cast<long double>(c);
 }
 
 void PolyScale(Polynom& p, long double x) {
-  for (Real6& c : p.coef) c = static_cast<long double>(c) * x;
+  for (Real6& c : p.coef)
+    c = static_cast<long double>(c) * x;
 }
 
 void PolyAdd(Polynom& p, const Polynom& q) {
@@ -99,7 +104,8 @@ void PolyProduct(Polynom& target, const Polynom& a, const Polynom& b) {
     long double acc = 0.0L;
     const int jLow = std::max(0, i - a.degree);
     const int jHigh = std::min(i, b.degree);
-    for (int j = jLow; j <= jHigh; ++j) acc += CoefOrZero(b, j) * CoefOrZero(a, i - j);
+    for (int j = jLow; j <= jHigh; ++j)
+      acc += CoefOrZero(b, j) * CoefOrZero(a, i - j);
     product[static_cast<std::size_t>(i)] = acc;
   }
   Install(target, n, std::move(product));
@@ -115,7 +121,8 @@ void PolyMul(Polynom& p, const Polynom& q) {
 void PolyNormalize(Polynom& p) {
   if (!p.HasArray()) return;
   int n = p.degree;
-  while (n > 0 && p.coef[static_cast<std::size_t>(n)] == 0.0L) --n;
+  while (n > 0 && p.coef[static_cast<std::size_t>(n)] == 0.0L)
+    --n;
   if (n == p.degree) return;
   p.coef.resize(static_cast<std::size_t>(n) + 1);
   p.degree = n;
@@ -126,10 +133,13 @@ void PolyMonic(Polynom& p) {
   if (!p.HasArray()) return;
   const long double top = p.coef[static_cast<std::size_t>(p.degree)];
   if (top == 0.0L) throw FloatDivisionError();
-  for (Real6& c : p.coef) c = static_cast<long double>(c) / top;
+  for (Real6& c : p.coef)
+    c = static_cast<long double>(c) / top;
 }
 
-void PolyReverse(Polynom& p) { std::reverse(p.coef.begin(), p.coef.end()); }
+void PolyReverse(Polynom& p) {
+  std::reverse(p.coef.begin(), p.coef.end());
+}
 
 void PolyMulS(Polynom& p) {
   CheckDegree(p.degree + 1);
@@ -143,7 +153,8 @@ void PolyMulS(Polynom& p) {
 void PolyDivS(Polynom& p) {
   if (p.degree < 1) throw RangeError();
   std::vector<Real6> shifted(static_cast<std::size_t>(p.degree));
-  for (int i = 0; i < p.degree; ++i) shifted[static_cast<std::size_t>(i)] = CoefOrZero(p, i + 1);
+  for (int i = 0; i < p.degree; ++i)
+    shifted[static_cast<std::size_t>(i)] = CoefOrZero(p, i + 1);
   Install(p, p.degree - 1, std::move(shifted));
 }
 
@@ -151,7 +162,8 @@ void PolyDerivative(Polynom& target, const Polynom& p) {
   const int n = std::max(p.degree - 1, 0);
   std::vector<Real6> derivative(static_cast<std::size_t>(n) + 1);
   for (int k = 0; k + 1 <= p.degree; ++k) {
-    derivative[static_cast<std::size_t>(k)] = static_cast<long double>(k + 1) * CoefOrZero(p, k + 1);
+    derivative[static_cast<std::size_t>(k)] =
+        static_cast<long double>(k + 1) * CoefOrZero(p, k + 1);
   }
   Install(target, n, std::move(derivative));
 }
@@ -159,7 +171,8 @@ void PolyDerivative(Polynom& target, const Polynom& p) {
 void PolyEvenPart(Polynom& p) {
   const int n = p.degree / 2;
   std::vector<Real6> even(static_cast<std::size_t>(n) + 1);
-  for (int k = 0; k <= n; ++k) even[static_cast<std::size_t>(k)] = CoefOrZero(p, 2 * k);
+  for (int k = 0; k <= n; ++k)
+    even[static_cast<std::size_t>(k)] = CoefOrZero(p, 2 * k);
   Install(p, n, std::move(even));
 }
 
@@ -191,7 +204,8 @@ bool PolyRouthTest(Polynom& p) {
     // polynomial on the stability boundary) instead of failing with a division by zero.
     if (static_cast<long double>(c(i)) * c(i - 1) <= 0.0L) return false;
     const long double r = static_cast<long double>(c(i - 1)) / c(i);
-    for (int k = i + 2; k <= n; k += 2) c(k - 1) = c(k - 1) - r * c(k);
+    for (int k = i + 2; k <= n; k += 2)
+      c(k - 1) = c(k - 1) - r * c(k);
   }
   return true;
 }
@@ -200,7 +214,8 @@ void PolyAppend(Polynom& p, long double x) {
   const int n = p.HasArray() ? p.degree : 0;
   CheckDegree(n + 1);
   std::vector<Real6> list(static_cast<std::size_t>(n) + 2);
-  for (int i = 1; i <= n; ++i) list[static_cast<std::size_t>(i)] = p.coef[static_cast<std::size_t>(i)];
+  for (int i = 1; i <= n; ++i)
+    list[static_cast<std::size_t>(i)] = p.coef[static_cast<std::size_t>(i)];
   list[static_cast<std::size_t>(n) + 1] = x;
   Install(p, n + 1, std::move(list));
 }
@@ -249,7 +264,8 @@ Polynom MakePolynom(const std::vector<long double>& ascending) {
     return p;
   }
   PolyCreate(p, static_cast<int>(ascending.size()) - 1);
-  for (std::size_t i = 0; i < ascending.size(); ++i) p.coef[i] = ascending[i];
+  for (std::size_t i = 0; i < ascending.size(); ++i)
+    p.coef[i] = ascending[i];
   return p;
 }
 

@@ -58,7 +58,8 @@ Real6 Real6::FromBytes(const Bytes& bytes) {
   Real6 r;
   if (bytes[0] == 0) return r;
   std::uint64_t low = 0;
-  for (std::size_t i = bytes.size() - 1; i >= 1; --i) low = (low << 8) | bytes[i];
+  for (std::size_t i = bytes.size() - 1; i >= 1; --i)
+    low = (low << 8) | bytes[i];
   const bool negative = (low & kHiddenBit) != 0;
   const std::uint64_t mantissa = (low & kFractionMask) | kHiddenBit;
   const double magnitude =

@@ -12,7 +12,8 @@ namespace {
 
 std::vector<long double> Coefs(const Polynom& p) {
   std::vector<long double> out;
-  for (const Real6& c : p.coef) out.push_back(c);
+  for (const Real6& c : p.coef)
+    out.push_back(c);
   return out;
 }
 
@@ -51,9 +52,9 @@ TEST(PolynomTest, AddNormalisesTheResult) {
     V p, q, sum;
   };
   const Case cases[] = {
-      {{1, 1}, {0, -1}, {1}},      // 1 + s and -s
-      {{1, 1}, {-1, -1}, {0}},     // the zero polynomial stays degree 0
-      {{1}, {0, 0, 2}, {1, 0, 2}}, // q of higher degree gives its degree
+      {{1, 1}, {0, -1}, {1}},       // 1 + s and -s
+      {{1, 1}, {-1, -1}, {0}},      // the zero polynomial stays degree 0
+      {{1}, {0, 0, 2}, {1, 0, 2}},  // q of higher degree gives its degree
       {{1, 2, 3}, {1, 1}, {2, 3, 3}},
   };
   for (const auto& c : cases) {
@@ -167,15 +168,14 @@ TEST(PolynomTest, RouthTest) {
     bool stable;
   };
   const Case cases[] = {
-      {{1, 1, 1}, true},          // s^2 + s + 1
-      {{1, -1, 1}, false},        // s^2 - s + 1
-      {{1, 1, 1, 1}, false},      // roots on the imaginary axis: zero pivot
-      {{1, 2, 2, 1}, true},       // (s + 1)(s^2 + s + 1)
-      {{6, 11, 6, 1}, true},      // (s + 1)(s + 2)(s + 3)
-      {{1, 3, 3, 1, 1}, false},   // all coefficients positive, yet unstable
-      {{1, 4, 6, 4, 1}, true},    // (s + 1)^4
-      {{-1, 1}, false},
-      {{5}, true},
+      {{1, 1, 1}, true},         // s^2 + s + 1
+      {{1, -1, 1}, false},       // s^2 - s + 1
+      {{1, 1, 1, 1}, false},     // roots on the imaginary axis: zero pivot
+      {{1, 2, 2, 1}, true},      // (s + 1)(s^2 + s + 1)
+      {{6, 11, 6, 1}, true},     // (s + 1)(s + 2)(s + 3)
+      {{1, 3, 3, 1, 1}, false},  // all coefficients positive, yet unstable
+      {{1, 4, 6, 4, 1}, true},   // (s + 1)^4
+      {{-1, 1}, false},         {{5}, true},
   };
   for (const auto& c : cases) {
     Polynom p = MakePolynom(c.p);
@@ -186,7 +186,8 @@ TEST(PolynomTest, RouthTest) {
 TEST(PolynomTest, SequenceOperations) {
   Polynom list;
   PolyInit(list);
-  for (const long double x : {3.0L, -1.0L, 0.0L, 2.0L, 5.0L}) PolyAppend(list, x);
+  for (const long double x : {3.0L, -1.0L, 0.0L, 2.0L, 5.0L})
+    PolyAppend(list, x);
   EXPECT_EQ(Coefs(list), (V{0, 3, -1, 0, 2, 5}));
   EXPECT_EQ(PolyMinIndex(list), 2);
 

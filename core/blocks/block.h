@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "core/blocks/catalogue.h"
+#include "core/blocks/parameter.h"
+#include "core/numeric/polynom.h"
+#include "core/numeric/real6.h"
+
+namespace zarvex {
+
+class Session;
+class PayloadReader;
+class PayloadWriter;
+
+// A block on the scheme: the common record and the twenty operations every kind has, declared in
+// their fixed slot order. The base behaviour of the parameter operations is driven by the kind's
+// catalogue row, so a kind only overrides what it does differently.
+class Block {
+ public:
+  static constexpr std::size_t kMaxInputs = 7;
+
+  explicit Block(const KindInfo& kind);
+  Block(const Block&) = delete;
+  Block& operator=(const Block&) = delete;
+  virtual ~Block() = default;
+
+  // Slot 0: releases what a run left behind; returns the block itself.
+  virtual Block* Done() { return this; }
+  // Slot 1: after a run, in list order.
+  virtual void ShowResults(Session& /*session*/) {}
+  // Slot 2: wires the inputs from the run's connections. blockIndex is the 1-based list position.
+  virtual void ConnectInputs(Session& session, int blockIndex);
+  // Slot 3: the parameter dialog (or the programmatic entry of the parameter table).
+  virtual void EditParameters(Session& /*session*/) {}
+  // Slot 4: every parameter record and bare value to its default.
+  virtual void SetDefaults();
+  // Slot 5: one time step.
+  virtual void Step(Session& /*session*/) {}
+  // Slots 6 and 7: the variable-step driver's view of the block's states.
+  virtual void StateOutput(int /*firstState*/, std::span<const long double> /*state*/) {}
+  virtual void StateDerivative(int /*firstState*/, std::span<const long double> /*state*/,
+                               std::span<long double> /*derivative*/) {}
+  // Slots 8 and 9: the block's transfer function; the constant 1 unless the kind has one.
+  virtual void Numerator(Polynom& p) const;
+  virtual void Denominator(Polynom& p) const;
+  // Slot 10: before the first step.
+  virtual void Prepare(Session& /*session*/) { output = 0.0L; }
+  // Slot 11: offers the marked parameter records to the list.
+  virtual void CollectVariedParameters(VariedParameterList& list);
+  // Slot 12: after the last step or an abandoned run.
+  virtual void Finish(Session& /*session*/) {}
+  // Slot 13: per-run buffers; returns false when memory could not be had.
+  virtual bool AllocateBuffers(Session& /*session*/) { return true; }
+  // Slot 14: the block's bytes in a scheme file.
+  virtual void SaveParameters(PayloadWriter& out) const;
+  // Slot 15: one row per parameter in the parameter table; the row for the block is open.
+  virtual void ListParameters(ParameterTable& table) const;
+  // Slot 16: reads back what SaveParameters wrote.
+  virtual void LoadParameters(PayloadReader& in);
+  // Slot 17: in-phase and quadrature coefficients of the describing function at amplitude a.
+  virtual void DescribingFunction(long double /*a*/, long double& /*q*/,
+                                  long double& /*q1*/) const {}
+  // Slot 18: the amplitude that balances the linear part at one frequency; 0 for none.
+  virtual long double InverseDescribingFunction(long double /*imN*/, long double /*imD*/) {
+    return 0.0L;
+  }
+  // Slot 19.
+  [[nodiscard]] virtual std::uint8_t TypeCode() const { return kind_->code; }
+
+  [[nodiscard]] const KindInfo& Kind() const { return *kind_; }
+
+  // Parameters and bare values in the kind's parameter order.
+  [[nodiscard]] std::size_t ParameterCount() const { return parameters_.size(); }
+  [[nodiscard]] ParameterRecord& Parameter(std::size_t i) { return parameters_.at(i); }
+  [[nodiscard]] const ParameterRecord& Parameter(std::size_t i) const { return parameters_.at(i); }
+
+  Real6 output;
+  std::uint8_t column = 0;
+  std::uint8_t row = 0;
+  std::uint8_t number = 0;
+  // Input references, wired by ConnectInputs; only the first Kind().inputs are used.
+  std::array<Block*, kMaxInputs> inputs{};
+
+ private:
+  const KindInfo* kind_;
+  std::vector<ParameterRecord> parameters_;
+};
+
+// Makes the block of a kind code (17..143) with its defaults; throws std::out_of_range otherwise.
+std::unique_ptr<Block> CreateBlock(int typeCode);
+
+}  // namespace zarvex

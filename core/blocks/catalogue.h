@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace zarvex {
+
+class Block;
+struct KindInfo;
+
+// Which loop-cutting pass of the run preparation may contract a kind.
+enum class LoopSet : std::uint8_t { kNone, kAlgebraic, kDynamic };
+
+// How a kind lays out its bytes in a scheme file.
+enum class PayloadKind : std::uint8_t {
+  kValues,            // the saved values, in order, 6 bytes each
+  kTransferFunction,  // two degree bytes, then numerator and denominator coefficients
+  kArbitrarySignal,   // the table of the arbitrary-signal generator
+};
+
+struct ParameterSpec {
+  // The name shown in the parameter table and dialog; for a bare (unnamed) value, its label.
+  std::string_view name;
+  long double defaultValue = 0.0L;
+  // False for a bare value: edited and saved like a parameter, never varied, nameless in the table.
+  bool named = true;
+};
+
+using BlockFactory = std::unique_ptr<Block> (*)(const KindInfo&);
+
+// Everything the program knows about one block kind, one row per code 17..143.
+struct KindInfo {
+  std::uint8_t code = 0;
+  std::string_view nameRu;  // name in the block bank; empty where the bank shows none
+  std::string_view nameRo;  // Romanian name where one exists; empty otherwise
+  std::uint8_t inputs = 0;  // 0, 1, 3 or 7 input references
+  std::span<const ParameterSpec> parameters;
+  std::span<const std::uint8_t> saved;  // indices into parameters, in payload order
+  PayloadKind payload = PayloadKind::kValues;
+  int helpContext = -1;           // -1: the kind has none and keeps the caller's context
+  std::uint8_t bankGroup = 2;     // palette index of its background in the big bank
+  bool constantStepOnly = false;  // forces the constant-step driver
+  LoopSet loopSet = LoopSet::kNone;
+  bool polynomialTransfer = false;  // may lie on a transfer-function path
+  BlockFactory factory = nullptr;   // nullptr: the data-driven base kind
+};
+
+inline constexpr int kFirstKindCode = 17;
+inline constexpr int kLastKindCode = 143;
+
+bool IsKindCode(int code);
+// The row of a kind; throws std::out_of_range for a code outside 17..143.
+const KindInfo& KindOf(int code);
+
+// The fewest bytes a block of the kind writes into a scheme file.
+std::size_t MinimumPayloadSize(const KindInfo& kind);
+
+// Names of any cell code as the block-name table gives them (arrows, connection elements, blocks).
+std::string_view CellNameRu(int code);
+std::string_view CellNameRo(int code);
+
+}  // namespace zarvex

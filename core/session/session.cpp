@@ -1,0 +1,13 @@
+#include "core/session/session.h"
+
+namespace zarvex {
+
+bool Session::AskParameters(ParameterRequest& request) {
+  if (!programmaticEntry.active) return ui_.AskParameters(request);
+  if (programmaticEntry.index >= 1 && programmaticEntry.index <= request.count) {
+    request.Row(programmaticEntry.index).value = programmaticEntry.value;
+  }
+  return true;
+}
+
+}  // namespace zarvex
