@@ -1,15 +1,50 @@
 #include "core/blocks/block.h"
 
+#include <algorithm>
+
+#include "core/blocks/families.h"
+#include "core/blocks/parameter_dialog.h"
 #include "core/blocks/payload.h"
+#include "core/session/session.h"
 
 namespace zarvex {
 
 Block::Block(const KindInfo& kind) : kind_(&kind) {}
 
-void Block::ConnectInputs(Session& /*session*/, int /*blockIndex*/) {
-  // Wiring needs the run's connection matrix, which the simulation layer supplies by overriding
-  // or by calling SetInputs; a block with no run data keeps no inputs.
+void Block::ConnectInputs(Session& session, int blockIndex) {
   inputs.fill(nullptr);
+  if (!session.plan || kind_->inputs == 0) return;
+  const RunPlan& plan = *session.plan;
+  const std::vector<int> feeding = plan.matrix.InputsOf(blockIndex);
+  if (feeding.empty()) return;
+  if (kind_->inputs == 1) {
+    inputs[0] = &plan.At(feeding.back());
+    return;
+  }
+  // Multi-input kinds take their inputs in list order, except the subtraction kinds, which put
+  // the input of one marked side first.
+  std::vector<int> ordered;
+  if (kind_->inputOrder == InputOrder::kListOrder) {
+    ordered = feeding;
+  } else {
+    const bool minusFirst = kind_->inputOrder == InputOrder::kMinusFirst;
+    for (const bool firstPass : {true, false}) {
+      for (const int i : feeding) {
+        const bool minus = plan.matrix.At(i, blockIndex) == ConnectionMatrix::kMinus;
+        if ((minus == minusFirst) == firstPass) ordered.push_back(i);
+      }
+    }
+  }
+  const std::size_t count = std::min<std::size_t>(ordered.size(), kind_->inputs);
+  for (std::size_t k = 0; k < count; ++k) inputs[k] = &plan.At(ordered[k]);
+}
+
+void Block::EditParameters(Session& session) {
+  std::vector<DialogField> fields;
+  for (std::size_t i = 0; i < parameters_.size(); ++i) {
+    fields.push_back({i, parameters_[i].name, parameters_[i].named});
+  }
+  if (!fields.empty()) EditParameterDialog(session, *this, fields);
 }
 
 void Block::SetDefaults() {
@@ -55,9 +90,23 @@ void Block::LoadParameters(PayloadReader& in) {
     parameters_.at(index).value = in.ReadReal();
 }
 
+namespace {
+
+BlockFactory FactoryOf(const KindInfo& kind) {
+  if (kind.factory != nullptr) return kind.factory;
+  for (const auto family :
+       {&LinearFactory, &SourceFactory, &ObserverFactory, &NonlinearFactory, &LogicFactory}) {
+    if (const BlockFactory factory = family(kind.code)) return factory;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 std::unique_ptr<Block> CreateBlock(int typeCode) {
   const KindInfo& kind = KindOf(typeCode);
-  std::unique_ptr<Block> block = kind.factory ? kind.factory(kind) : std::make_unique<Block>(kind);
+  const BlockFactory factory = FactoryOf(kind);
+  std::unique_ptr<Block> block = factory ? factory(kind) : std::make_unique<Block>(kind);
   block->SetDefaults();
   return block;
 }

@@ -8,6 +8,7 @@
 
 #include "core/blocks/catalogue.h"
 #include "core/blocks/parameter.h"
+#include "core/graphs/curve.h"
 #include "core/numeric/polynom.h"
 #include "core/numeric/real6.h"
 
@@ -35,8 +36,9 @@ class Block {
   virtual void ShowResults(Session& /*session*/) {}
   // Slot 2: wires the inputs from the run's connections. blockIndex is the 1-based list position.
   virtual void ConnectInputs(Session& session, int blockIndex);
-  // Slot 3: the parameter dialog (or the programmatic entry of the parameter table).
-  virtual void EditParameters(Session& /*session*/) {}
+  // Slot 3: the parameter dialog (or the programmatic entry of the parameter table). The base
+  // asks every parameter in order under its own name.
+  virtual void EditParameters(Session& session);
   // Slot 4: every parameter record and bare value to its default.
   virtual void SetDefaults();
   // Slot 5: one time step.
@@ -73,6 +75,17 @@ class Block {
   [[nodiscard]] virtual std::uint8_t TypeCode() const { return kind_->code; }
 
   [[nodiscard]] const KindInfo& Kind() const { return *kind_; }
+
+  // The curves an observer recorded in the last run, in the order the viewer gets them; empty
+  // for every other kind. Not one of the twenty operations: the command-line front end reads
+  // results through it.
+  [[nodiscard]] virtual std::vector<Curve> RecordedCurves() const { return {}; }
+
+  // The output of input k (0-based), or nullopt when that input is not wired.
+  [[nodiscard]] bool HasInput(std::size_t k = 0) const { return k < kMaxInputs && inputs[k] != nullptr; }
+  [[nodiscard]] long double Input(std::size_t k = 0) const {
+    return HasInput(k) ? static_cast<long double>(inputs[k]->output) : 0.0L;
+  }
 
   // Parameters and bare values in the kind's parameter order.
   [[nodiscard]] std::size_t ParameterCount() const { return parameters_.size(); }

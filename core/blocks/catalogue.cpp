@@ -125,6 +125,11 @@ constexpr KindInfo WithPayload(KindInfo k, PayloadKind payload, BlockFactory fac
   return k;
 }
 
+constexpr KindInfo WithInputOrder(KindInfo k, InputOrder order) {
+  k.inputOrder = order;
+  return k;
+}
+
 constexpr KindInfo TransferFunction(KindInfo k) {
   return WithPayload(k, PayloadKind::kTransferFunction, &TransferFunctionBlock::Create);
 }
@@ -139,9 +144,12 @@ constexpr std::span<const S> kNoS;
 constexpr std::array<KindInfo, kLastKindCode - kFirstKindCode + 1> kKinds = {
 //  code  name in the bank                          in  parameters       saved     help  group  flags
 Row(17, "Блок суммирования",                          3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, "Blocul sumarii"),
-Row(18, "Блок вычитания",                             3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, "Blocul scadere"),
-Row(19, "Блок вычитания",                             3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, "Blocul scadere"),
-Row(20, "Блок вычитания",                             3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, "Blocul scadere"),
+WithInputOrder(
+Row(18, "Блок вычитания",                             3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, "Blocul scadere"), InputOrder::kMinusFirst),
+WithInputOrder(
+Row(19, "Блок вычитания",                             3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, "Blocul scadere"), InputOrder::kMinusFirst),
+WithInputOrder(
+Row(20, "Блок вычитания",                             3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, "Blocul scadere"), InputOrder::kPlusFirst),
 Row(21, "Блок перемножения",                          3, kNo,             kNoS,        2, kOneCell, kAlg, "Blocul inmultire"),
 Row(22, "Апериодическое звено",                       1, kGainTimeNu,     kSave012,   22,  2, kDyn | kPoly),
 Row(23, "Реальное дифференцирующее звено",            1, kGainTimeNu,     kSave012,   20,  2, kDyn | kPoly),

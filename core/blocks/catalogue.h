@@ -29,6 +29,13 @@ struct ParameterSpec {
   bool named = true;
 };
 
+// How a multi-input kind takes its inputs: in list order, or one input of a marked side first.
+enum class InputOrder : std::uint8_t {
+  kListOrder,
+  kMinusFirst,  // the input entering at the minus side goes first, the plus inputs follow
+  kPlusFirst,   // the plus input goes first, the minus inputs follow
+};
+
 using BlockFactory = std::unique_ptr<Block> (*)(const KindInfo&);
 
 // Everything the program knows about one block kind, one row per code 17..143.
@@ -37,6 +44,7 @@ struct KindInfo {
   std::string_view nameRu;  // name in the block bank; empty where the bank shows none
   std::string_view nameRo;  // Romanian name where one exists; empty otherwise
   std::uint8_t inputs = 0;  // 0, 1, 3 or 7 input references
+  InputOrder inputOrder = InputOrder::kListOrder;
   std::span<const ParameterSpec> parameters;
   std::span<const std::uint8_t> saved;  // indices into parameters, in payload order
   PayloadKind payload = PayloadKind::kValues;

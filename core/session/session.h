@@ -1,7 +1,13 @@
 #pragma once
 
 #include "core/numeric/real6.h"
+#include <map>
+#include <optional>
+#include <string>
+
 #include "core/scheme/scheme.h"
+#include "core/sim/run_plan.h"
+#include "core/sim/run_settings.h"
 #include "core/ui/ui.h"
 
 namespace zarvex {
@@ -30,6 +36,13 @@ class Session {
 
   Scheme scheme;
   ProgrammaticEntry programmaticEntry;
+  RunSettings settings;
+  RunState run;
+  // The traced and ordered scheme; present only in the scheme mode "Run".
+  std::optional<RunPlan> plan;
+  // Values shared by every block of a kind for the whole program (e.g. the digital regulators'
+  // common sum), by name.
+  std::map<std::string, long double> shared;
 
  private:
   Ui& ui_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/graphs/curve.h"
 #include "core/ui/parameter_request.h"
 
 namespace zarvex {
@@ -25,13 +26,6 @@ inline constexpr int kRight = 39;
 inline constexpr int kDown = 40;
 inline constexpr int kDelete = 46;
 }  // namespace key
-
-// One curve handed to the graph viewer for the time of one call.
-struct Curve {
-  std::string name;
-  std::vector<double> x;
-  std::vector<double> y;
-};
 
 struct GraphRequest {
   static constexpr int kSlots = 5;

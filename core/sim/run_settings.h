@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/numeric/real6.h"
+
+namespace zarvex {
+
+// The time parameters of a run, kept while the program runs.
+struct RunSettings {
+  Real6 step = 0.01L;  // constant step D
+  Real6 time = 10.0L;  // model time to reach
+  Real6 eps = 0.01L;   // tolerance of the variable-step integrator
+  bool variable = false;
+};
+
+// What a block sees of the run in progress.
+struct RunState {
+  long double step = 0.01L;  // D: the constant step, or the output interval of a variable run
+  long double endTime = 10.0L;
+  long long i = 0;            // step counter; model time is i * step in a constant-step run
+  long long n = 0;            // number of steps (or output points)
+  long double t = 0.0L;       // current model time
+  bool variable = false;
+  bool stop = false;              // Esc or the Stop command
+  bool optimisationStop = false;  // set by the optimiser
+  bool outOfMemory = false;       // set by AllocateBuffers
+  bool active = false;            // blocks hold run buffers; observers show results only then
+};
+
+}  // namespace zarvex
