@@ -36,7 +36,8 @@ void Block::ConnectInputs(Session& session, int blockIndex) {
     }
   }
   const std::size_t count = std::min<std::size_t>(ordered.size(), kind_->inputs);
-  for (std::size_t k = 0; k < count; ++k) inputs[k] = &plan.At(ordered[k]);
+  for (std::size_t k = 0; k < count; ++k)
+    inputs[k] = &plan.At(ordered[k]);
 }
 
 void Block::EditParameters(Session& session) {

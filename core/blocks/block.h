@@ -43,7 +43,10 @@ class Block {
   virtual void SetDefaults();
   // Slot 5: one time step.
   virtual void Step(Session& /*session*/) {}
-  // Slots 6 and 7: the variable-step driver's view of the block's states.
+  // Slots 6 and 7: the variable-step driver's view of the block's states. The state vector holds
+  // every block's states one after another; `firstState` is 1-based, so a block with d states
+  // owns state[firstState - 1] .. state[firstState + d - 2] (and the same slots of derivative).
+  // StateOutput sets `output` from the states; StateDerivative writes their derivatives.
   virtual void StateOutput(int /*firstState*/, std::span<const long double> /*state*/) {}
   virtual void StateDerivative(int /*firstState*/, std::span<const long double> /*state*/,
                                std::span<long double> /*derivative*/) {}
@@ -82,7 +85,9 @@ class Block {
   [[nodiscard]] virtual std::vector<Curve> RecordedCurves() const { return {}; }
 
   // The output of input k (0-based), or nullopt when that input is not wired.
-  [[nodiscard]] bool HasInput(std::size_t k = 0) const { return k < kMaxInputs && inputs[k] != nullptr; }
+  [[nodiscard]] bool HasInput(std::size_t k = 0) const {
+    return k < kMaxInputs && inputs[k] != nullptr;
+  }
   [[nodiscard]] long double Input(std::size_t k = 0) const {
     return HasInput(k) ? static_cast<long double>(inputs[k]->output) : 0.0L;
   }

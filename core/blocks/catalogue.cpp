@@ -125,8 +125,11 @@ constexpr KindInfo WithPayload(KindInfo k, PayloadKind payload, BlockFactory fac
   return k;
 }
 
-constexpr KindInfo WithInputOrder(KindInfo k, InputOrder order) {
+// A subtraction block: which input goes first and where the minus inputs come in.
+constexpr KindInfo Subtraction(KindInfo k, InputOrder order, bool fromBelow, bool fromAbove) {
   k.inputOrder = order;
+  k.minusFromBelow = fromBelow;
+  k.minusFromAbove = fromAbove;
   return k;
 }
 
@@ -144,12 +147,12 @@ constexpr std::span<const S> kNoS;
 constexpr std::array<KindInfo, kLastKindCode - kFirstKindCode + 1> kKinds = {
 //  code  name in the bank                          in  parameters       saved     help  group  flags
 Row(17, "Блок суммирования",                          3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, "Blocul sumarii"),
-WithInputOrder(
-Row(18, "Блок вычитания",                             3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, "Blocul scadere"), InputOrder::kMinusFirst),
-WithInputOrder(
-Row(19, "Блок вычитания",                             3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, "Blocul scadere"), InputOrder::kMinusFirst),
-WithInputOrder(
-Row(20, "Блок вычитания",                             3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, "Blocul scadere"), InputOrder::kPlusFirst),
+Subtraction(
+Row(18, "Блок вычитания",                             3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, "Blocul scadere"), InputOrder::kMinusFirst, true, false),
+Subtraction(
+Row(19, "Блок вычитания",                             3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, "Blocul scadere"), InputOrder::kMinusFirst, false, true),
+Subtraction(
+Row(20, "Блок вычитания",                             3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, "Blocul scadere"), InputOrder::kPlusFirst, true, true),
 Row(21, "Блок перемножения",                          3, kNo,             kNoS,        2, kOneCell, kAlg, "Blocul inmultire"),
 Row(22, "Апериодическое звено",                       1, kGainTimeNu,     kSave012,   22,  2, kDyn | kPoly),
 Row(23, "Реальное дифференцирующее звено",            1, kGainTimeNu,     kSave012,   20,  2, kDyn | kPoly),

@@ -45,6 +45,9 @@ struct KindInfo {
   std::string_view nameRo;  // Romanian name where one exists; empty otherwise
   std::uint8_t inputs = 0;  // 0, 1, 3 or 7 input references
   InputOrder inputOrder = InputOrder::kListOrder;
+  // Sides at which an arrow enters the block's minus input (subtraction blocks only).
+  bool minusFromBelow = false;
+  bool minusFromAbove = false;
   std::span<const ParameterSpec> parameters;
   std::span<const std::uint8_t> saved;  // indices into parameters, in payload order
   PayloadKind payload = PayloadKind::kValues;

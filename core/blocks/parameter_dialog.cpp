@@ -10,7 +10,8 @@ namespace zarvex {
 bool EditParameterDialog(Session& session, Block& block, std::span<const DialogField> fields,
                          bool marksEnabled) {
   ParameterRequest request;
-  request.count = static_cast<int>(std::min<std::size_t>(fields.size(), ParameterRequest::kMaxRows));
+  request.count =
+      static_cast<int>(std::min<std::size_t>(fields.size(), ParameterRequest::kMaxRows));
   request.marksEnabled = marksEnabled;
   for (int k = 1; k <= request.count; ++k) {
     const DialogField& field = fields[static_cast<std::size_t>(k) - 1];

@@ -16,9 +16,9 @@ struct RunSettings {
 struct RunState {
   long double step = 0.01L;  // D: the constant step, or the output interval of a variable run
   long double endTime = 10.0L;
-  long long i = 0;            // step counter; model time is i * step in a constant-step run
-  long long n = 0;            // number of steps (or output points)
-  long double t = 0.0L;       // current model time
+  long long i = 0;       // step counter; model time is i * step in a constant-step run
+  long long n = 0;       // number of steps (or output points)
+  long double t = 0.0L;  // current model time
   bool variable = false;
   bool stop = false;              // Esc or the Stop command
   bool optimisationStop = false;  // set by the optimiser

@@ -1,0 +1,90 @@
+#include <cmath>
+#include <exception>
+
+#include "core/session/session.h"
+#include "core/sim/run_command.h"
+#include "core/text/number_format.h"
+
+namespace zarvex {
+namespace {
+
+constexpr long double kDivergence = 1e15L;
+constexpr long long kMaxRecorded = 5000;
+
+}  // namespace
+
+RunOutcome RunConstantStep(Session& session) {
+  RunState& run = session.run;
+  Ui& ui = session.ui();
+  const RunPlan& plan = *session.plan;
+  RunOutcome outcome;
+
+  // Stepping through blocks by pointer keeps the hot loop free of index arithmetic.
+  std::vector<Block*> order;
+  order.reserve(plan.order.size());
+  for (const int index : plan.order)
+    order.push_back(&plan.At(index));
+
+  ui.Progress(0.0, {});
+  for (Block* b : order)
+    b->Prepare(session);
+
+  const long long n = run.n;
+  int shownPercent = -1;
+  bool abandoned = false;
+  std::string failure;
+  for (long long i = n / kMaxRecorded; i < n && !abandoned; ++i) {
+    run.i = i;
+    run.t = static_cast<long double>(i) * run.step;
+    try {
+      for (Block* b : order) {
+        b->Step(session);
+        if (std::fabs(static_cast<long double>(b->output)) > kDivergence || run.optimisationStop) {
+          abandoned = true;
+          break;
+        }
+      }
+    } catch (const std::exception& e) {
+      // An output too large to store, or an arithmetic fault of a block: the process diverged.
+      abandoned = true;
+      failure = e.what();
+    }
+    // The window gets its chance (progress, Esc, Stop) once per percent of the run.
+    const int percent = static_cast<int>(100 * i / std::max(n - 1, 1LL));
+    if (percent != shownPercent) {
+      shownPercent = percent;
+      ui.Progress(static_cast<double>(i) / static_cast<double>(n), FormatFixed(run.t, 8, 4));
+      ui.ProcessEvents();
+      if (ui.PollKey() == key::kEscape) run.stop = true;
+    }
+    if (run.stop) break;
+  }
+
+  outcome.reached = run.t;
+  if (abandoned) {
+    for (const auto& b : session.scheme.Blocks())
+      b->Done();
+    for (Block* b : order)
+      b->Finish(session);
+    run.active = false;
+    if (run.optimisationStop) {
+      run.optimisationStop = false;
+      outcome.status = RunOutcome::Status::kStopped;
+    } else {
+      outcome.status =
+          failure.empty() ? RunOutcome::Status::kUnstable : RunOutcome::Status::kFailed;
+      outcome.message = std::string(kUnstableText);
+      ui.ErrorBox(outcome.message);
+    }
+  } else if (run.stop) {
+    outcome.status = RunOutcome::Status::kStopped;
+  }
+  ui.Progress(-1.0, {});
+  for (Block* b : order)
+    b->Finish(session);
+  for (const auto& b : session.scheme.Blocks())
+    b->ShowResults(session);
+  return outcome;
+}
+
+}  // namespace zarvex

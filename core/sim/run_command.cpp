@@ -1,0 +1,86 @@
+#include "core/sim/run_command.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/session/session.h"
+
+namespace zarvex {
+namespace {
+
+constexpr int kVariableOutputPoints = 214;
+
+// The two-value time dialog: "Step" and "Time", or "Time" and "Eps" for a variable step.
+bool AskTimes(Session& session, bool variable) {
+  RunSettings& s = session.settings;
+  ParameterRequest request;
+  request.count = 2;
+  request.marksEnabled = false;
+  if (variable) {
+    request.Row(1) = {"Time", s.time, 0};
+    request.Row(2) = {"Eps", s.eps, 0};
+  } else {
+    request.Row(1) = {"Step", s.step, 0};
+    request.Row(2) = {"Time", s.time, 0};
+  }
+  if (!session.AskParameters(request)) return false;
+  if (variable) {
+    s.time = request.Row(1).value;
+    s.eps = request.Row(2).value;
+  } else {
+    s.step = request.Row(1).value;
+    s.time = request.Row(2).value;
+  }
+  return true;
+}
+
+bool SchemeNeedsConstantStep(const Session& session) {
+  return std::any_of(session.plan->blocks.begin(), session.plan->blocks.end(),
+                     [](const Block* b) { return b->Kind().constantStepOnly; });
+}
+
+}  // namespace
+
+void ReleaseRun(Session& session) {
+  for (const auto& b : session.scheme.Blocks())
+    b->Done();
+  session.run.active = false;
+}
+
+RunOutcome RunCommand(Session& session, bool askTimes) {
+  if (!session.plan) return {RunOutcome::Status::kNotInRunMode, {}, 0, 0};
+  // The step mode is settled before the dialog, so the dialog always matches the run that
+  // follows, and a scheme with constant-step-only kinds never runs with a variable step.
+  if (SchemeNeedsConstantStep(session)) session.settings.variable = false;
+  const bool variable = session.settings.variable;
+  if (askTimes && !AskTimes(session, variable)) return {RunOutcome::Status::kCancelled, {}, 0, 0};
+
+  RunState& run = session.run;
+  if (run.active) ReleaseRun(session);
+  run = RunState{};
+  run.variable = variable;
+  run.endTime = session.settings.time;
+  if (variable) {
+    run.n = kVariableOutputPoints;
+    run.step = run.endTime / (kVariableOutputPoints - 1);
+  } else {
+    run.step = session.settings.step;
+    const long double steps = run.step > 0 ? std::trunc(run.endTime / run.step) : 0.0L;
+    run.n = steps > 0 ? static_cast<long long>(std::min(steps, 9.0e18L)) : 0;
+  }
+
+  for (const auto& b : session.scheme.Blocks()) {
+    if (!b->AllocateBuffers(session)) run.outOfMemory = true;
+    if (run.outOfMemory) break;
+  }
+  if (run.outOfMemory) {
+    session.ui().ErrorBox(std::string(kNotEnoughMemoryText));
+    ReleaseRun(session);
+    run.outOfMemory = false;
+    return {RunOutcome::Status::kOutOfMemory, std::string(kNotEnoughMemoryText), 0, 0};
+  }
+  run.active = true;
+  return variable ? RunVariableStep(session) : RunConstantStep(session);
+}
+
+}  // namespace zarvex

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/sim/run_outcome.h"
+
+namespace zarvex {
+
+class Session;
+
+inline constexpr std::string_view kUnstableText = "Process is not stable";
+inline constexpr std::string_view kNotEnoughMemoryText = " Not enough memory";
+
+// The Run command in the mode "Run": asks the time parameters (unless `askTimes` is false, when
+// session.settings is used as it stands), gives every block its buffers and runs the
+// constant-step or variable-step loop.
+RunOutcome RunCommand(Session& session, bool askTimes = true);
+
+// The two loops, for a scheme already in "Run" with buffers allocated.
+RunOutcome RunConstantStep(Session& session);
+RunOutcome RunVariableStep(Session& session);
+
+// Done on every block (list order): releases what a run left behind.
+void ReleaseRun(Session& session);
+
+}  // namespace zarvex

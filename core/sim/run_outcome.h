@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace zarvex {
+
+struct RunOutcome {
+  enum class Status {
+    kCompleted,    // ran to the end
+    kStopped,      // Esc or the Stop command
+    kUnstable,     // an output passed 1e15 (constant step)
+    kFailed,       // the variable-step integrator gave up, or a block raised an error
+    kCancelled,    // the time dialog was cancelled
+    kOutOfMemory,  // a block could not get its run buffers
+    kNotInRunMode,
+  };
+  Status status = Status::kCompleted;
+  std::string message;      // what was shown to the user, empty when nothing was
+  long double reached = 0;  // model time reached
+  int integratorCode = 0;   // 0, or the variable-step result 1..5
+};
+
+}  // namespace zarvex
