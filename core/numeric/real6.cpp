@@ -1,6 +1,8 @@
 #include "core/numeric/real6.h"
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "core/numeric/errors.h"
 
@@ -14,24 +16,39 @@ constexpr int kMaxExponentByte = 255;
 
 }  // namespace
 
+static_assert(std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<double>::is_iec559,
+              "rounding works on the x87 extended layout and IEEE doubles");
+
+// Every stored model value passes through here, once per block and step, so the rounding works
+// on the bits of the extended value instead of through frexp and ldexp.
 double Real6::Round(long double x) {
-  if (!std::isfinite(x)) throw FloatOverflowError();
-  if (x == 0.0L) return 0.0;
-  int exp2 = 0;
-  // |x| = m * 2^exp2 with m in [0.5, 1); the format's mantissa is 2m in [1, 2).
-  const long double m = std::frexp(std::fabs(x), &exp2);
-  const long double scaled = std::ldexp(m, kMantissaBits);  // in [2^39, 2^40)
-  long double mantissa = std::floor(scaled);
-  if (scaled - mantissa >= 0.5L) mantissa += 1.0L;  // exact: long double holds 64 bits
-  if (mantissa == std::ldexp(1.0L, kMantissaBits)) {
-    mantissa = std::ldexp(1.0L, kMantissaBits - 1);
-    ++exp2;
+  struct Extended {
+    std::uint64_t mantissa;  // with its explicit leading bit
+    std::uint16_t signAndExponent;
+  };
+  Extended e{};
+  std::memcpy(&e, &x, sizeof(Extended));
+  const int biased = e.signAndExponent & 0x7FFF;
+  const bool negative = (e.signAndExponent & 0x8000) != 0;
+  if (biased == 0x7FFF) throw FloatOverflowError();  // infinity or NaN
+  if (e.mantissa == 0 || biased == 0) return 0.0;   // zero, or far below the smallest value
+  constexpr int kDropped = 64 - kMantissaBits;
+  std::uint64_t mantissa =
+      (e.mantissa >> kDropped) + ((e.mantissa >> (kDropped - 1)) & 1U);  // ties away from zero
+  int exponentByte = biased - 16383 + kExponentBias;
+  if (mantissa == (std::uint64_t{1} << kMantissaBits)) {
+    mantissa >>= 1;
+    ++exponentByte;
   }
-  const int exponentByte = exp2 + kExponentBias - 1;
   if (exponentByte < 1) return 0.0;
   if (exponentByte > kMaxExponentByte) throw FloatOverflowError();
-  const double magnitude = static_cast<double>(std::ldexp(mantissa, exp2 - kMantissaBits));
-  return x < 0 ? -magnitude : magnitude;
+  const std::uint64_t bits = (negative ? std::uint64_t{1} << 63 : 0) |
+                             static_cast<std::uint64_t>(exponentByte - kExponentBias + 1023) << 52 |
+                             (mantissa & kFractionMask) << (52 - Real6::kFractionBits);
+  double result = 0.0;
+  std::memcpy(&result, &bits, sizeof result);
+  return result;
 }
 
 long double Real6::Max() {

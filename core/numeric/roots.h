@@ -32,11 +32,15 @@ ComplexEvaluation ComplexEvaluate(std::span<const long double> ascending, Comple
 // lower the degree. When the iteration fails for a root, the roots found so far are returned.
 PolyRoots FindRoots(const Polynom& p);
 
-// All real roots, in no particular order (a double root of a quadratic is listed twice).
+// All real roots, in no particular order. Up to degree 4 the roots come from closed formulas and
+// a multiple root is listed as often as it counts; from degree 5 on a root is sought between and
+// beyond the critical points (the real roots of p') only where the signs allow one, so a multiple
+// root is missed.
 std::vector<long double> RealRoots(const Polynom& p);
 
-// Bairstow's successive quadratic factors on coefficients in descending order; nullopt when the
-// iteration does not converge.
+// Bairstow's successive quadratic factors on coefficients in descending order; leading zeros
+// lower the degree and each zero constant term gives a root 0. A conjugate pair comes as
+// (re, |im|) then (re, -|im|). nullopt when the iteration does not converge.
 std::optional<std::vector<Complex>> QuadraticFactorRoots(std::span<const long double> descending);
 
 }  // namespace zarvex
