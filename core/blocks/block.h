@@ -74,6 +74,12 @@ class Block {
   virtual long double InverseDescribingFunction(long double /*imN*/, long double /*imD*/) {
     return 0.0L;
   }
+  // Slot 18 with the screen at hand, for a kind that explains a refusal in a message box (the
+  // ideal relay); harmonic linearisation calls this form. The base answers as the plain form.
+  virtual long double InverseDescribingFunction(Session& /*session*/, long double imN,
+                                                long double imD) {
+    return InverseDescribingFunction(imN, imD);
+  }
   // Slot 19.
   [[nodiscard]] virtual std::uint8_t TypeCode() const { return kind_->code; }
 

@@ -15,12 +15,20 @@ bool EditParameterDialog(Session& session, Block& block, std::span<const DialogF
   request.marksEnabled = marksEnabled;
   for (int k = 1; k <= request.count; ++k) {
     const DialogField& field = fields[static_cast<std::size_t>(k) - 1];
+    if (field.value != nullptr) {
+      request.Row(k) = {field.label, *field.value, 0};
+      continue;
+    }
     const ParameterRecord& record = block.Parameter(field.parameter);
     request.Row(k) = {field.label, record.value, field.markable ? record.varied : std::uint8_t{0}};
   }
   if (!session.AskParameters(request)) return false;
   for (int k = 1; k <= request.count; ++k) {
     const DialogField& field = fields[static_cast<std::size_t>(k) - 1];
+    if (field.value != nullptr) {
+      *field.value = request.Row(k).value;
+      continue;
+    }
     ParameterRecord& record = block.Parameter(field.parameter);
     record.value = request.Row(k).value;
     if (field.markable && marksEnabled && record.named) record.varied = request.Row(k).mark != 0;

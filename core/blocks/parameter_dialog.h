@@ -7,6 +7,7 @@
 namespace zarvex {
 
 class Block;
+class Real6;
 class Session;
 
 // One row of a block's parameter dialog: the parameter it edits, its label, and whether its
@@ -15,6 +16,9 @@ struct DialogField {
   std::size_t parameter;
   std::string label;
   bool markable = true;
+  // A value the block keeps outside its parameter list (a run option, a polynomial coefficient):
+  // when set, the row edits it instead of `parameter` and has no mark.
+  Real6* value = nullptr;
 };
 
 // Asks the given parameters in one dialog (or applies the programmatic entry, which addresses the

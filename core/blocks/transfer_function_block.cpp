@@ -1,10 +1,16 @@
 #include "core/blocks/transfer_function_block.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "core/blocks/linear/discrete_form.h"
+#include "core/blocks/linear/link_dialog.h"
+#include "core/blocks/parameter_dialog.h"
 #include "core/blocks/payload.h"
+#include "core/session/session.h"
 
 namespace zarvex {
 namespace {
@@ -48,6 +54,20 @@ Polynom ReadPolynom(PayloadReader& in, int degree) {
   for (int i = 0; i <= degree; ++i)
     p.coef.push_back(in.ReadReal());
   return p;
+}
+
+// Shifts a history one place back and puts the newest value in front.
+void PushFront(std::vector<Real6>& history, long double value) {
+  if (history.empty()) return;
+  std::copy_backward(history.begin(), history.end() - 1, history.end());
+  history.front() = value;
+}
+
+// A degree typed as a real, rounded to the nearest integer; -1 when it is not a degree.
+int RoundedDegree(long double value) {
+  const long double rounded = std::round(value);
+  if (!(rounded >= 0.0L && rounded <= TransferFunctionBlock::kMaxDegree)) return -1;
+  return static_cast<int>(rounded);
 }
 
 }  // namespace
@@ -123,6 +143,108 @@ void TransferFunctionBlock::SetInitialValues(std::vector<Real6> inputHistory,
   }
   inputInitial_ = std::move(inputHistory);
   outputInitial_ = std::move(outputHistory);
+}
+
+void TransferFunctionBlock::EditParameters(Session& session) {
+  if (session.programmaticEntry.active) {
+    ApplyTableEntry(session.programmaticEntry.index, session.programmaticEntry.value);
+    return;
+  }
+  if (!AskDegrees(session)) return;
+  if (!AskCoefficients(session, numerator_, inputInitial_, 'a')) return;
+  AskCoefficients(session, denominator_, outputInitial_, 'b');
+}
+
+bool TransferFunctionBlock::AskDegrees(Session& session) {
+  Real6 m = numerator_.degree;
+  Real6 n = denominator_.degree;
+  for (;;) {
+    DialogField mRow{0, "m", false};
+    mRow.value = &m;
+    DialogField nRow{0, "n", false};
+    nRow.value = &n;
+    const DialogField rows[] = {mRow, nRow};
+    if (!EditParameterDialog(session, *this, rows, false)) return false;
+    const int newM = RoundedDegree(m);
+    const int newN = RoundedDegree(n);
+    if (newM >= 0 && newN >= 0) {
+      SetDegrees(newM, newN);
+      return true;
+    }
+    session.ui().ErrorBox(kInputDataError);
+  }
+}
+
+bool TransferFunctionBlock::AskCoefficients(Session& session, Polynom& p,
+                                            std::vector<Real6>& initial, char letter) {
+  for (int i = 0; i <= p.degree; ++i) {
+    const std::string index = std::to_string(i);
+    DialogField coefficient{0, std::string(1, letter) + index, false};
+    coefficient.value = &p.coef[static_cast<std::size_t>(p.degree - i)];
+    DialogField start{0, "H.y." + index, false};
+    start.value = &initial[static_cast<std::size_t>(i)];
+    const DialogField rows[] = {coefficient, start};
+    if (!EditParameterDialog(session, *this, rows, false)) return false;
+  }
+  return true;
+}
+
+void TransferFunctionBlock::ApplyTableEntry(int tableRow, Real6 value) {
+  int i = tableRow - 1;
+  for (Polynom* p : {&numerator_, &denominator_}) {
+    if (i >= 0 && i <= p->degree) {
+      p->coef[static_cast<std::size_t>(p->degree - i)] = value;
+      return;
+    }
+    i -= p->degree + 1;
+  }
+}
+
+void TransferFunctionBlock::Prepare(Session& session) {
+  const long double step = session.run.step;
+  discreteNumerator_ = BackwardDifferenceCoefficients(numerator_, step);
+  discreteDenominator_ = BackwardDifferenceCoefficients(denominator_, step);
+  inputHistory_ = inputInitial_;
+  outputHistory_ = outputInitial_;
+  canonical_.Build(numerator_, denominator_);
+  output = 0.0L;
+}
+
+void TransferFunctionBlock::Step(Session& /*session*/) {
+  if (!HasInput() || discreteDenominator_.empty()) return;
+  PushFront(inputHistory_, Input());
+  long double sum = 0.0L;
+  for (std::size_t k = 0; k < discreteNumerator_.size() && k < inputHistory_.size(); ++k) {
+    sum += discreteNumerator_[k] * inputHistory_[k];
+  }
+  for (std::size_t k = 1; k < discreteDenominator_.size() && k <= outputHistory_.size(); ++k) {
+    sum -= discreteDenominator_[k] * outputHistory_[k - 1];
+  }
+  const long double y = sum / discreteDenominator_.front();
+  PushFront(outputHistory_, y);
+  output = y;
+}
+
+std::span<const long double> TransferFunctionBlock::States(
+    int firstState, std::span<const long double> state) const {
+  return state.subspan(static_cast<std::size_t>(firstState) - 1,
+                       static_cast<std::size_t>(denominator_.degree));
+}
+
+void TransferFunctionBlock::StateOutput(int firstState, std::span<const long double> state) {
+  output = canonical_.Output(States(firstState, state), Input());
+}
+
+void TransferFunctionBlock::StateDerivative(int firstState, std::span<const long double> state,
+                                            std::span<long double> derivative) {
+  const std::span<const long double> x = States(firstState, state);
+  const std::span<long double> dx =
+      derivative.subspan(static_cast<std::size_t>(firstState) - 1, x.size());
+  if (!HasInput()) {
+    std::fill(dx.begin(), dx.end(), 0.0L);
+    return;
+  }
+  canonical_.Derivative(x, Input(), dx);
 }
 
 }  // namespace zarvex

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/blocks/block.h"
+#include "core/blocks/linear/canonical_form.h"
 
 namespace zarvex {
 
@@ -24,6 +25,19 @@ class TransferFunctionBlock : public Block {
   static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void SetDefaults() override;
+  // The degree dialog "m", "n", then one dialog per coefficient with its initial value ("a" i
+  // with "H.y." i, then "b" i with "H.y." i). A value typed into the parameter table replaces
+  // the coefficient of its row without a dialog.
+  void EditParameters(Session& session) override;
+  // Constant step: the backward-difference forms of both polynomials and the histories loaded
+  // from the initial values. Variable step: the observable canonical form besides.
+  void Prepare(Session& session) override;
+  // y' = (sum of B_k u_-k - sum over k >= 1 of A_k y_-k) / A_0 with the backward-difference
+  // coefficients; entry i of a history (and initial value i) is the value i + 1 steps back.
+  void Step(Session& session) override;
+  void StateOutput(int firstState, std::span<const long double> state) override;
+  void StateDerivative(int firstState, std::span<const long double> state,
+                       std::span<long double> derivative) override;
   void Numerator(Polynom& p) const override;
   void Denominator(Polynom& p) const override;
   void SaveParameters(PayloadWriter& out) const override;
@@ -54,10 +68,25 @@ class TransferFunctionBlock : public Block {
   void SetInitialValues(std::vector<Real6> inputHistory, std::vector<Real6> outputHistory);
 
  private:
+  bool AskDegrees(Session& session);
+  // Asks coefficient i of p beside initial value i for every i; false when one is cancelled.
+  bool AskCoefficients(Session& session, Polynom& p, std::vector<Real6>& initial, char letter);
+  // The parameter table's rows: a0..am, then b0..bn (1-based).
+  void ApplyTableEntry(int tableRow, Real6 value);
+  [[nodiscard]] std::span<const long double> States(int firstState,
+                                                    std::span<const long double> state) const;
+
   Polynom numerator_;
   Polynom denominator_;
   std::vector<Real6> inputInitial_;
   std::vector<Real6> outputInitial_;
+
+  // Run-time working forms, rebuilt by Prepare.
+  std::vector<long double> discreteNumerator_;
+  std::vector<long double> discreteDenominator_;
+  std::vector<Real6> inputHistory_;
+  std::vector<Real6> outputHistory_;
+  ObservableCanonicalForm canonical_;
 };
 
 }  // namespace zarvex

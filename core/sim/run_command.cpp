@@ -65,7 +65,11 @@ RunOutcome RunCommand(Session& session, bool askTimes) {
     run.step = run.endTime / (kVariableOutputPoints - 1);
   } else {
     run.step = session.settings.step;
-    const long double steps = run.step > 0 ? std::trunc(run.endTime / run.step) : 0.0L;
+    // Step and Time are stored rounded, so 1 / 0.01 comes out as 99.999...; a run of Time / Step
+    // steps should not lose its last step to that rounding.
+    constexpr long double kRoundingSlack = 1e-9L;
+    const long double steps =
+        run.step > 0 ? std::trunc(run.endTime / run.step + kRoundingSlack) : 0.0L;
     run.n = steps > 0 ? static_cast<long long>(std::min(steps, 9.0e18L)) : 0;
   }
 

@@ -132,7 +132,7 @@ TEST(BlockDefaultsTest, SetDefaultsUndoesEdits) {
 }
 
 TEST(BlockDefaultsTest, BaseTransferFunctionIsTheConstantOne) {
-  for (const int code : {17, 22, 102}) {
+  for (const int code : {17, 65, 102}) {
     const auto block = CreateBlock(code);
     Polynom p = MakePolynom({4.0L, 5.0L});
     block->Numerator(p);

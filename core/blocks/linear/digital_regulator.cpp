@@ -1,0 +1,38 @@
+#include "core/blocks/linear/digital_regulator.h"
+
+#include <string>
+
+#include "core/blocks/linear/link_dialog.h"
+#include "core/session/session.h"
+
+namespace zarvex {
+namespace {
+
+constexpr std::size_t kProportional = 0;
+constexpr std::size_t kIntegral = 1;
+constexpr std::size_t kDerivative = 2;
+
+}  // namespace
+
+std::unique_ptr<Block> DigitalRegulator::Create(const KindInfo& kind) {
+  return std::make_unique<DigitalRegulator>(kind);
+}
+
+void DigitalRegulator::EditParameters(Session& session) {
+  AskLinkParameters(session, *this, CatalogueRows(*this));
+}
+
+void DigitalRegulator::Step(Session& session) {
+  if (!HasInput()) return;
+  const long double e = Input();
+  if (e == 0.0L) return;
+  long double& sum = session.shared[std::string(kSumKey)];
+  long double& previous = session.shared[std::string(kPreviousErrorKey)];
+  // Both are program values of the stored precision, like every value a block keeps.
+  sum = Real6(sum + e);
+  output = Parameter(kProportional).value * e + Parameter(kIntegral).value * sum +
+           Parameter(kDerivative).value * (e - previous);
+  previous = e;
+}
+
+}  // namespace zarvex

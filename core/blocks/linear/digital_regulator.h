@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/blocks/block.h"
+
+namespace zarvex {
+
+// Code 102: a discrete PID law on the error e, y = k_p e + k_i S + k_d (e - e_prev) with
+// S := S + e. S and e_prev are one pair for the whole program, shared by every digital regulator
+// and kept across runs (Prepare does not reset them); a zero error leaves everything as it was.
+class DigitalRegulator : public Block {
+ public:
+  using Block::Block;
+  static std::unique_ptr<Block> Create(const KindInfo& kind);
+
+  // Keys of the shared pair in the session.
+  static constexpr std::string_view kSumKey = "digital regulator sum";
+  static constexpr std::string_view kPreviousErrorKey = "digital regulator previous error";
+
+  void EditParameters(Session& session) override;
+  void Step(Session& session) override;
+};
+
+}  // namespace zarvex

@@ -1,0 +1,303 @@
+#include "core/blocks/linear/typical_links.h"
+
+#include "core/blocks/linear/link_dialog.h"
+#include "core/blocks/linear/state_slots.h"
+#include "core/session/session.h"
+
+namespace zarvex {
+namespace {
+
+// Parameter positions in the catalogue rows of these kinds.
+constexpr std::size_t kGain = 0;  // K (22, 23), k (27)
+constexpr std::size_t kTime = 1;  // T (22, 23)
+constexpr std::size_t kInitial = 2;
+constexpr std::size_t kLeadTime = 0;  // Ta (24); T (25)
+constexpr std::size_t kLagTime = 1;   // Tb (24)
+constexpr std::size_t kPiInitial = 1;
+constexpr std::size_t kIntegratorInitial = 1;
+constexpr std::size_t kInertia = 0;  // a (26)
+constexpr std::size_t kDamping = 1;  // b (26)
+constexpr std::size_t kOscGain = 2;  // k (26)
+
+// The third value of a three-value dialog is an initial condition whose mark is wired to no
+// record, so it cannot be varied from the dialog.
+DialogField InitialRow(std::size_t parameter) {
+  return {parameter, "H y", false};
+}
+
+}  // namespace
+
+// ---- 22 ----
+
+std::unique_ptr<Block> AperiodicLink::Create(const KindInfo& kind) {
+  return std::make_unique<AperiodicLink>(kind);
+}
+
+void AperiodicLink::EditParameters(Session& session) {
+  AskLinkParameters(session, *this, {{kGain, "K"}, {kTime, "T"}, InitialRow(kInitial)});
+}
+
+void AperiodicLink::Prepare(Session& /*session*/) {
+  output = Parameter(kInitial).value;
+}
+
+void AperiodicLink::Step(Session& session) {
+  if (!HasInput()) return;
+  const long double d = session.run.step;
+  output = LagStep(Parameter(kGain).value * Input(), output, Parameter(kTime).value / d);
+}
+
+void AperiodicLink::StateOutput(int firstState, std::span<const long double> state) {
+  output = StateAt(state, firstState);
+}
+
+void AperiodicLink::StateDerivative(int firstState, std::span<const long double> state,
+                                    std::span<long double> derivative) {
+  const long double x = StateAt(state, firstState);
+  DerivativeAt(derivative, firstState) =
+      HasInput() ? (Parameter(kGain).value * Input() - x) / Parameter(kTime).value : 0.0L;
+}
+
+void AperiodicLink::Numerator(Polynom& p) const {
+  p = MakePolynom({Parameter(kGain).value});
+}
+
+void AperiodicLink::Denominator(Polynom& p) const {
+  p = MakePolynom({1.0L, Parameter(kTime).value});
+}
+
+// ---- 23 ----
+
+std::unique_ptr<Block> RealDifferentiatingLink::Create(const KindInfo& kind) {
+  return std::make_unique<RealDifferentiatingLink>(kind);
+}
+
+void RealDifferentiatingLink::EditParameters(Session& session) {
+  AskLinkParameters(session, *this, {{kGain, "K"}, {kTime, "T"}, InitialRow(kInitial)});
+}
+
+void RealDifferentiatingLink::Prepare(Session& /*session*/) {
+  output = Parameter(kInitial).value;
+  input_.Reset();
+}
+
+void RealDifferentiatingLink::Step(Session& session) {
+  if (!HasInput()) return;
+  const long double d = session.run.step;
+  const long double forcing = input_.Next(Input()) * Parameter(kGain).value / d;
+  output = LagStep(forcing, output, Parameter(kTime).value / d);
+}
+
+void RealDifferentiatingLink::StateOutput(int firstState, std::span<const long double> state) {
+  output = StateAt(state, firstState) + Parameter(kGain).value / Parameter(kTime).value * Input();
+}
+
+void RealDifferentiatingLink::StateDerivative(int firstState, std::span<const long double> state,
+                                              std::span<long double> derivative) {
+  const long double x = StateAt(state, firstState);
+  const long double t = Parameter(kTime).value;
+  DerivativeAt(derivative, firstState) =
+      HasInput() ? -x / t - Parameter(kGain).value * Input() / (t * t) : 0.0L;
+}
+
+void RealDifferentiatingLink::Numerator(Polynom& p) const {
+  p = MakePolynom({0.0L, Parameter(kGain).value});
+}
+
+void RealDifferentiatingLink::Denominator(Polynom& p) const {
+  p = MakePolynom({1.0L, Parameter(kTime).value});
+}
+
+// ---- 24 ----
+
+std::unique_ptr<Block> IntegroDifferentiatingLink::Create(const KindInfo& kind) {
+  return std::make_unique<IntegroDifferentiatingLink>(kind);
+}
+
+void IntegroDifferentiatingLink::EditParameters(Session& session) {
+  AskLinkParameters(session, *this, {{kLeadTime, "Ta"}, {kLagTime, "Tb"}, InitialRow(kInitial)});
+}
+
+void IntegroDifferentiatingLink::Prepare(Session& /*session*/) {
+  output = Parameter(kInitial).value;
+  input_.Reset();
+}
+
+void IntegroDifferentiatingLink::Step(Session& session) {
+  if (!HasInput()) return;
+  // ((u - u_prev) Ta + u D + y Tb) / (D + Tb), divided through by D.
+  const long double d = session.run.step;
+  const long double u = Input();
+  const long double forcing = input_.Next(u) * Parameter(kLeadTime).value / d + u;
+  output = LagStep(forcing, output, Parameter(kLagTime).value / d);
+}
+
+void IntegroDifferentiatingLink::StateOutput(int firstState, std::span<const long double> state) {
+  const long double ratio = Parameter(kLeadTime).value / Parameter(kLagTime).value;
+  output = StateAt(state, firstState) + ratio * Input();
+}
+
+void IntegroDifferentiatingLink::StateDerivative(int firstState, std::span<const long double> state,
+                                                 std::span<long double> derivative) {
+  const long double x = StateAt(state, firstState);
+  const long double tb = Parameter(kLagTime).value;
+  const long double ratio = Parameter(kLeadTime).value / tb;
+  DerivativeAt(derivative, firstState) =
+      HasInput() ? -x / tb + Input() * (1.0L - ratio) / tb : 0.0L;
+}
+
+void IntegroDifferentiatingLink::Numerator(Polynom& p) const {
+  p = MakePolynom({1.0L, Parameter(kLeadTime).value});
+}
+
+void IntegroDifferentiatingLink::Denominator(Polynom& p) const {
+  p = MakePolynom({1.0L, Parameter(kLagTime).value});
+}
+
+// ---- 25 ----
+
+std::unique_ptr<Block> PiRegulator::Create(const KindInfo& kind) {
+  return std::make_unique<PiRegulator>(kind);
+}
+
+void PiRegulator::EditParameters(Session& session) {
+  AskLinkParameters(session, *this, {{kLeadTime, "T"}, {kPiInitial, "H y"}});
+}
+
+void PiRegulator::Prepare(Session& /*session*/) {
+  output = Parameter(kPiInitial).value;
+  input_.Reset();
+}
+
+void PiRegulator::Step(Session& session) {
+  if (!HasInput()) return;
+  const long double u = Input();
+  output = input_.Next(u) * Parameter(kLeadTime).value + u * session.run.step + output;
+}
+
+void PiRegulator::StateOutput(int firstState, std::span<const long double> state) {
+  output = StateAt(state, firstState) + Parameter(kLeadTime).value * Input();
+}
+
+void PiRegulator::StateDerivative(int firstState, std::span<const long double> /*state*/,
+                                  std::span<long double> derivative) {
+  DerivativeAt(derivative, firstState) = Input();
+}
+
+void PiRegulator::Numerator(Polynom& p) const {
+  p = MakePolynom({1.0L, Parameter(kLeadTime).value});
+}
+
+void PiRegulator::Denominator(Polynom& p) const {
+  p = MakePolynom({0.0L, 1.0L});
+}
+
+// ---- 26 ----
+
+std::unique_ptr<Block> OscillatoryLink::Create(const KindInfo& kind) {
+  return std::make_unique<OscillatoryLink>(kind);
+}
+
+void OscillatoryLink::EditParameters(Session& session) {
+  AskLinkParameters(session, *this, {{kOscGain, "k"}, {kInertia, "a"}, {kDamping, "b"}});
+}
+
+void OscillatoryLink::Prepare(Session& session) {
+  output = 0.0L;
+  lag_.Reset(session.run.step);
+}
+
+void OscillatoryLink::Step(Session& session) {
+  if (!HasInput()) return;
+  output = lag_.Next(Parameter(kOscGain).value * Input(), output, Parameter(kInertia).value,
+                     Parameter(kDamping).value, session.run.step);
+}
+
+void OscillatoryLink::StateOutput(int firstState, std::span<const long double> state) {
+  output = StateAt(state, firstState);
+}
+
+void OscillatoryLink::StateDerivative(int firstState, std::span<const long double> state,
+                                      std::span<long double> derivative) {
+  const long double x1 = StateAt(state, firstState);
+  const long double x2 = StateAt(state, firstState + 1);
+  if (!HasInput()) {
+    DerivativeAt(derivative, firstState) = 0.0L;
+    DerivativeAt(derivative, firstState + 1) = 0.0L;
+    return;
+  }
+  DerivativeAt(derivative, firstState) = x2;
+  DerivativeAt(derivative, firstState + 1) =
+      (Parameter(kOscGain).value * Input() - Parameter(kDamping).value * x2 - x1) /
+      Parameter(kInertia).value;
+}
+
+void OscillatoryLink::Numerator(Polynom& p) const {
+  p = MakePolynom({Parameter(kOscGain).value});
+}
+
+void OscillatoryLink::Denominator(Polynom& p) const {
+  p = MakePolynom({1.0L, Parameter(kDamping).value, Parameter(kInertia).value});
+}
+
+// ---- 27 ----
+
+std::unique_ptr<Block> IntegratingLink::Create(const KindInfo& kind) {
+  return std::make_unique<IntegratingLink>(kind);
+}
+
+void IntegratingLink::EditParameters(Session& session) {
+  AskLinkParameters(session, *this, {{kGain, "K"}, {kIntegratorInitial, "H y"}});
+}
+
+void IntegratingLink::Prepare(Session& /*session*/) {
+  output = Parameter(kIntegratorInitial).value;
+}
+
+void IntegratingLink::Step(Session& session) {
+  if (!HasInput()) return;
+  output = output + Parameter(kGain).value * Input() * session.run.step;
+}
+
+void IntegratingLink::StateOutput(int firstState, std::span<const long double> state) {
+  output = StateAt(state, firstState);
+}
+
+void IntegratingLink::StateDerivative(int firstState, std::span<const long double> /*state*/,
+                                      std::span<long double> derivative) {
+  DerivativeAt(derivative, firstState) = Parameter(kGain).value * Input();
+}
+
+void IntegratingLink::Numerator(Polynom& p) const {
+  p = MakePolynom({Parameter(kGain).value});
+}
+
+void IntegratingLink::Denominator(Polynom& p) const {
+  p = MakePolynom({0.0L, 1.0L});
+}
+
+// ---- 29 ----
+
+std::unique_ptr<Block> IdealDifferentiatingLink::Create(const KindInfo& kind) {
+  return std::make_unique<IdealDifferentiatingLink>(kind);
+}
+
+void IdealDifferentiatingLink::Prepare(Session& /*session*/) {
+  output = 0.0L;
+  input_.Reset();
+}
+
+void IdealDifferentiatingLink::Step(Session& session) {
+  if (!HasInput()) return;
+  output = input_.Next(Input()) / session.run.step;
+}
+
+void IdealDifferentiatingLink::Numerator(Polynom& p) const {
+  p = MakePolynom({0.0L, 1.0L});
+}
+
+void IdealDifferentiatingLink::Denominator(Polynom& p) const {
+  p = MakePolynom({1.0L});
+}
+
+}  // namespace zarvex

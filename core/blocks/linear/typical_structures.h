@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "core/blocks/block.h"
+
+namespace zarvex {
+
+// Codes 82 and 83: an integrator between two multiplications, y = s2 Kx2 ∫ Kx1 x s1 dt, with the
+// multipliers taken from additional-input selectors and x the other input. Code 82 has one
+// multiplier s on both sides (any selector); code 83 takes s1 from selector 1 and s2 from
+// selector 2. A multiplier that is not wired counts as 1, so the block still integrates.
+class TypicalStructure : public Block {
+ public:
+  explicit TypicalStructure(const KindInfo& kind);
+  static std::unique_ptr<Block> Create(const KindInfo& kind);
+
+  void EditParameters(Session& session) override;
+  void Prepare(Session& session) override;
+  void Step(Session& session) override;
+
+ private:
+  bool oneMultiplier_;
+  Real6 integral_;
+};
+
+}  // namespace zarvex

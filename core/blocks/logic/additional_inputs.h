@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+#include "core/blocks/block.h"
+
+namespace zarvex {
+
+// The additional-input selectors (codes 54..59) are numbered 1..6. A block fed through one of
+// them reads that input as its control input of the same number; any other input is a signal.
+inline constexpr int kFirstSelectorCode = 54;
+inline constexpr int kSelectorCount = 6;
+inline constexpr int kSignalInput = 0;
+
+// 1..6 for an input coming from a selector, kSignalInput otherwise (including no block at all).
+int SelectorNumber(const Block* source);
+
+struct RoutedInput {
+  int selector = kSignalInput;
+  long double value = 0.0L;
+};
+
+// The wired inputs of a block in input order, each tagged with the selector it comes through.
+// Kinds whose result depends on the moment an input is met (the shifted relays) walk this list.
+class RoutedInputs {
+ public:
+  explicit RoutedInputs(const Block& block);
+
+  [[nodiscard]] const RoutedInput* begin() const { return items_.data(); }
+  [[nodiscard]] const RoutedInput* end() const { return items_.data() + count_; }
+  [[nodiscard]] std::size_t size() const { return count_; }
+
+ private:
+  std::array<RoutedInput, Block::kMaxInputs> items_{};
+  std::size_t count_ = 0;
+};
+
+// The same inputs summarised: the last value seen for every selector number and for the signal,
+// with whether one was wired at all. Kinds that only need "the value of selector k" use this.
+class InputsBySelector {
+ public:
+  explicit InputsBySelector(const Block& block);
+
+  [[nodiscard]] bool Has(int selector) const { return present_.at(Slot(selector)); }
+  // The value of the selector's input, or `missing` when none is wired.
+  [[nodiscard]] long double Value(int selector, long double missing = 0.0L) const {
+    return Has(selector) ? values_.at(Slot(selector)) : missing;
+  }
+  [[nodiscard]] bool HasSignal() const { return Has(kSignalInput); }
+  [[nodiscard]] long double Signal(long double missing = 0.0L) const {
+    return Value(kSignalInput, missing);
+  }
+
+ private:
+  static std::size_t Slot(int selector) { return static_cast<std::size_t>(selector); }
+
+  std::array<bool, kSelectorCount + 1> present_{};
+  std::array<long double, kSelectorCount + 1> values_{};
+};
+
+// Codes 54..59: the value passes through unchanged; the kind exists only to mark the input of
+// the block it feeds.
+class AdditionalInputSelector : public Block {
+ public:
+  using Block::Block;
+  static std::unique_ptr<Block> Create(const KindInfo& kind);
+
+  void Step(Session& session) override;
+};
+
+}  // namespace zarvex

@@ -1,0 +1,95 @@
+#include "core/blocks/logic/commutators.h"
+
+#include "core/blocks/logic/additional_inputs.h"
+#include "core/blocks/parameter_dialog.h"
+#include "core/session/session.h"
+
+namespace zarvex {
+namespace {
+
+constexpr int kNormallyClosedCode = 52;
+constexpr int kCommutatorIICode = 126;
+
+// Parameters of the commutator in the kind's order.
+constexpr std::size_t kPeriod = 0;
+constexpr std::size_t kLevel = 1;
+
+bool IsBit(long double v) {
+  return v == 0.0L || v == 1.0L;
+}
+
+}  // namespace
+
+std::unique_ptr<Block> RelayContact::Create(const KindInfo& kind) {
+  return std::make_unique<RelayContact>(kind);
+}
+
+void RelayContact::Step(Session& /*session*/) {
+  long double signal = 0.0L;
+  bool operated = false;
+  for (const RoutedInput& input : RoutedInputs(*this)) {
+    if (input.selector == kSignalInput) {
+      signal = input.value;
+    } else if (input.value != 0.0L) {
+      operated = true;
+    }
+  }
+  const bool closed = TypeCode() == kNormallyClosedCode ? !operated : operated;
+  output = closed ? signal : 0.0L;
+}
+
+std::unique_ptr<Block> Commutator::Create(const KindInfo& kind) {
+  return std::make_unique<Commutator>(kind);
+}
+
+void Commutator::Prepare(Session& /*session*/) {
+  output = Parameter(kLevel).value;
+  timer_ = 0.0L;
+}
+
+void Commutator::Step(Session& session) {
+  timer_ += session.run.step;
+  if (timer_ >= Parameter(kPeriod).value) {
+    output = -static_cast<long double>(output);
+    timer_ = 0.0L;
+  }
+}
+
+void Commutator::EditParameters(Session& session) {
+  const DialogField fields[] = {{kLevel, "A", Parameter(kLevel).named},
+                                {kPeriod, "T", Parameter(kPeriod).named}};
+  EditParameterDialog(session, *this, fields);
+}
+
+std::unique_ptr<Block> SelectorCommutator::Create(const KindInfo& kind) {
+  return std::make_unique<SelectorCommutator>(kind);
+}
+
+void SelectorCommutator::Step(Session& /*session*/) {
+  const InputsBySelector in(*this);
+  const long double control = in.Signal();
+  const bool second = TypeCode() == kCommutatorIICode ? control != 0.0L : control < 0.0L;
+  output = in.Value(second ? 2 : 1);
+}
+
+std::unique_ptr<Block> Multiplexer::Create(const KindInfo& kind) {
+  return std::make_unique<Multiplexer>(kind);
+}
+
+void Multiplexer::Step(Session& /*session*/) {
+  constexpr int kAddressLow = 5;
+  constexpr int kAddressHigh = 6;
+  const InputsBySelector in(*this);
+  const long double a0 = in.Value(kAddressLow);
+  const long double a1 = in.Value(kAddressHigh);
+  const long double strobe = in.Signal();
+  if (!IsBit(a0) || !IsBit(a1) || !IsBit(strobe)) return;
+  if (strobe == 0.0L) {
+    output = 0.0L;
+    return;
+  }
+  const int channel = 2 * static_cast<int>(a1) + static_cast<int>(a0);
+  output = in.Value(channel + 1);
+}
+
+}  // namespace zarvex

@@ -1,0 +1,162 @@
+#include "core/blocks/nonlinear/memory_elements.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/blocks/nonlinear/describing_functions.h"
+#include "core/blocks/parameter_dialog.h"
+#include "core/session/session.h"
+
+namespace zarvex {
+namespace {
+
+constexpr int kMaximumMemoryCode = 123;
+
+long double P(const Block& b, std::size_t i) {
+  return b.Parameter(i).value;
+}
+
+}  // namespace
+
+std::unique_ptr<Block> ImpulseElement::Create(const KindInfo& kind) {
+  return std::make_unique<ImpulseElement>(kind);
+}
+
+void ImpulseElement::Prepare(Session& session) {
+  output = 0.0L;
+  counter_ = 0;
+  // T measured in steps of this run, at least one so that every run has a period to count.
+  const long double time = session.run.endTime;
+  const long double steps =
+      time != 0.0L ? P(*this, 0) * static_cast<long double>(session.run.n) / time + 1.0L : 1.0L;
+  constexpr long double kLongest = 1e18L;
+  period_ = steps >= 1.0L ? static_cast<long long>(std::trunc(std::min(steps, kLongest))) : 1;
+}
+
+void ImpulseElement::Step(Session& session) {
+  if (!HasInput()) return;
+  ++counter_;
+  if (session.run.i % period_ == 0 && counter_ >= 2) {
+    output = Input();
+    counter_ = 1;
+  } else {
+    output = 0.0L;
+  }
+}
+
+std::unique_ptr<Block> MemoryDevice::Create(const KindInfo& kind) {
+  return std::make_unique<MemoryDevice>(kind);
+}
+
+void MemoryDevice::Prepare(Session& /*session*/) {
+  output = 0.0L;
+  stored_ = 0.0L;
+  counter_ = 0;
+}
+
+void MemoryDevice::Step(Session& session) {
+  if (!HasInput()) return;
+  const long double step = session.run.step;
+  const long double hold = step != 0.0L ? std::nearbyint(P(*this, 0) / step) : 0.0L;
+  ++counter_;
+  if (const long double x = Input(); x != 0.0L) {
+    stored_ = x;
+    counter_ = 0;
+  }
+  output = static_cast<long double>(counter_) <= hold ? stored_ : 0.0L;
+}
+
+std::unique_ptr<Block> PulseShaper::Create(const KindInfo& kind) {
+  return std::make_unique<PulseShaper>(kind);
+}
+
+void PulseShaper::Prepare(Session& /*session*/) {
+  output = 0.0L;
+  periodStart_ = 0.0L;
+}
+
+void PulseShaper::Step(Session& session) {
+  if (!HasInput()) return;
+  const long double t = session.run.t;
+  if (t - periodStart_ >= P(*this, 1)) periodStart_ = t;
+  output = t - periodStart_ <= P(*this, 0) ? Input() : 0.0L;
+}
+
+std::unique_ptr<Block> Backlash::Create(const KindInfo& kind) {
+  return std::make_unique<Backlash>(kind);
+}
+
+void Backlash::Step(Session& /*session*/) {
+  if (!HasInput()) return;
+  const long double x = Input();
+  const long double a = P(*this, 0);
+  const long double k = P(*this, 1);
+  // Without play the element is the gain k (the slope k / a^2 would have no finite value).
+  if (a == 0.0L) {
+    output = k * x;
+    return;
+  }
+  const long double c = k / (a * a);
+  if (c == 0.0L) {
+    output = 0.0L;
+    return;
+  }
+  const long double y = output;
+  if (x > a + y / c) {
+    output = c * (x - a);
+  } else if (x < -a + y / c) {
+    output = c * (x + a);
+  }
+}
+
+void Backlash::EditParameters(Session& session) {
+  constexpr std::size_t kNu = 2;
+  std::vector<DialogField> fields;
+  for (std::size_t i = 0; i < ParameterCount(); ++i)
+    fields.push_back({i, Parameter(i).name, Parameter(i).named});
+  if (EditParameterDialog(session, *this, fields)) output = Parameter(kNu).value;
+}
+
+void Backlash::DescribingFunction(long double a, long double& q, long double& q1) const {
+  const describing::Coefficients c = describing::Backlash(P(*this, 0), P(*this, 1), a);
+  q = c.q;
+  q1 = c.q1;
+}
+
+std::unique_ptr<Block> UniversalQuantiser::Create(const KindInfo& kind) {
+  return std::make_unique<UniversalQuantiser>(kind);
+}
+
+void UniversalQuantiser::Step(Session& session) {
+  if (!HasInput()) return;
+  const long double levelStep = std::fabs(P(*this, 0));
+  const long double sampleStep = P(*this, 1);
+  time_ += session.run.step;
+  if (std::fabs(time_ - nextSample_) < sampleStep / 2.0L) return;
+  nextSample_ += sampleStep;
+  const long double x = Input();
+  const long double gap = x - static_cast<long double>(output);
+  if (std::fabs(gap) <= levelStep / 2.0L) return;
+  if (levelStep == 0.0L) {
+    output = x;  // a zero level step does not quantise
+    return;
+  }
+  // Whole level steps towards x until less than one step is left, at least one step: the count
+  // the step-by-step walk would make, without walking.
+  const long double steps = std::max(1.0L, std::floor(std::fabs(gap) / levelStep));
+  output = static_cast<long double>(output) + std::copysign(steps * levelStep, gap);
+}
+
+std::unique_ptr<Block> ExtremumMemory::Create(const KindInfo& kind) {
+  return std::make_unique<ExtremumMemory>(kind);
+}
+
+void ExtremumMemory::Step(Session& /*session*/) {
+  if (!HasInput()) return;
+  const long double x = Input();
+  const long double y = output;
+  if (TypeCode() == kMaximumMemoryCode ? y < x : y > x) output = x;
+}
+
+}  // namespace zarvex

@@ -1,0 +1,81 @@
+#include "core/blocks/nonlinear/selector_functions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/blocks/logic/additional_inputs.h"
+
+namespace zarvex {
+namespace {
+
+constexpr int kFirstCoefficient = 1;
+constexpr int kSecondCoefficient = 2;
+constexpr int kMaximumCode = 100;
+
+}  // namespace
+
+std::unique_ptr<Block> PowerFunction::Create(const KindInfo& kind) {
+  return std::make_unique<PowerFunction>(kind);
+}
+
+void PowerFunction::Prepare(Session& /*session*/) {
+  output = 0.0L;
+  base_ = 1.0L;
+}
+
+void PowerFunction::Step(Session& /*session*/) {
+  for (const RoutedInput& input : RoutedInputs(*this)) {
+    if (input.selector == kSignalInput) {
+      base_ = input.value;
+    } else {
+      output = base_ > 0.0L ? std::pow(base_, input.value) : 0.0L;
+    }
+  }
+}
+
+std::unique_ptr<Block> QuadraticFunction::Create(const KindInfo& kind) {
+  return std::make_unique<QuadraticFunction>(kind);
+}
+
+void QuadraticFunction::Step(Session& /*session*/) {
+  constexpr std::size_t kUp = 1;
+  const InputsBySelector in(*this);
+  if (!in.HasSignal()) return;
+  const long double x = in.Signal();
+  const long double b = in.Value(kFirstCoefficient, Parameter(kUp).value);
+  const long double c = in.Value(kSecondCoefficient);
+  output = x * x + b * x + c;
+}
+
+std::unique_ptr<Block> Comparator::Create(const KindInfo& kind) {
+  return std::make_unique<Comparator>(kind);
+}
+
+void Comparator::Step(Session& /*session*/) {
+  const InputsBySelector in(*this);
+  const bool hasFirst = in.Has(kFirstCoefficient);
+  const bool hasSecond = in.Has(kSecondCoefficient);
+  if (!hasFirst && !hasSecond) return;
+  const long double high = Parameter(0).value;
+  const long double low = Parameter(1).value;
+  bool upper = false;
+  if (hasFirst && hasSecond) {
+    upper = in.Value(kSecondCoefficient) <= in.Value(kFirstCoefficient);
+  } else {
+    upper = in.Value(hasFirst ? kFirstCoefficient : kSecondCoefficient) >= 0.0L;
+  }
+  output = upper ? high : low;
+}
+
+std::unique_ptr<Block> ExtremumSelector::Create(const KindInfo& kind) {
+  return std::make_unique<ExtremumSelector>(kind);
+}
+
+void ExtremumSelector::Step(Session& /*session*/) {
+  const long double a = Input(0);
+  const long double b = Input(1);
+  const long double c = Input(2);
+  output = TypeCode() == kMaximumCode ? std::max({a, b, c}) : std::min({a, b, c});
+}
+
+}  // namespace zarvex

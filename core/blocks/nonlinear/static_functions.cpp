@@ -1,0 +1,100 @@
+#include "core/blocks/nonlinear/static_functions.h"
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace zarvex {
+namespace {
+
+using Function = StaticFunction::Function;
+
+long double P(const Block& b, std::size_t i) {
+  return b.Parameter(i).value;
+}
+
+long double UniversalInverter(const Block& b, long double x, long double /*y*/) {
+  if (P(b, 0) != 0.0L) return -P(b, 0) * x;
+  if (P(b, 1) != 0.0L) return P(b, 1) * x;
+  if (P(b, 2) != 0.0L) return -P(b, 2) * x;
+  return x;
+}
+
+long double PowerOfA(const Block& b, long double x, long double y) {
+  const long double v = std::pow(P(b, 0), x);
+  // A negative A has no real power for a fractional x; the output then stays where it was.
+  return std::isnan(v) ? y : v;
+}
+
+long double BinaryQuantiser(const Block& b, long double x, long double y) {
+  const long double weight = P(b, 0);
+  if (weight == 0.0L) return y;  // no weight to count in
+  // The default rounding mode rounds halves to even.
+  return std::nearbyint(x / weight);
+}
+
+long double LeftLimit(const Block& b, long double x, long double /*y*/) {
+  const long double a = P(b, 0);
+  const long double t = P(b, 1);
+  return x >= t ? P(b, 2) * (x - t) + a : a;
+}
+
+long double RightLimit(const Block& b, long double x, long double /*y*/) {
+  const long double a = P(b, 0);
+  const long double t = P(b, 1);
+  return x > t ? a : P(b, 2) * (x - t) + a;
+}
+
+struct FunctionRow {
+  int code;
+  Function function;
+};
+
+constexpr std::array kFunctions = {
+    FunctionRow{38, [](const Block&, long double x, long double) { return std::fabs(x); }},
+    FunctionRow{43, [](const Block& b, long double x, long double) { return -P(b, 0) * x * x; }},
+    FunctionRow{49, &UniversalInverter},
+    FunctionRow{74, [](const Block& b, long double x,
+                       long double) { return x >= P(b, 2) ? P(b, 1) * x : P(b, 0) * x; }},
+    FunctionRow{75, &PowerOfA},
+    FunctionRow{77, &BinaryQuantiser},
+    FunctionRow{85, [](const Block&, long double x, long double) { return std::sin(x); }},
+    FunctionRow{86, [](const Block&, long double x, long double) { return std::cos(x); }},
+    FunctionRow{87, [](const Block&, long double x,
+                       long double) { return TangentOf(std::sin(x), std::cos(x)); }},
+    FunctionRow{88, [](const Block&, long double x, long double) { return std::atan(x); }},
+    FunctionRow{89,
+                [](const Block& b, long double x, long double) { return std::exp(P(b, 0) * x); }},
+    FunctionRow{
+        90, [](const Block&, long double x, long double y) { return x > 0.0L ? std::log(x) : y; }},
+    FunctionRow{98, &LeftLimit},
+    FunctionRow{99, &RightLimit},
+};
+
+Function FunctionOf(int code) {
+  for (const FunctionRow& row : kFunctions) {
+    if (row.code == code) return row.function;
+  }
+  throw std::out_of_range("no static function for this kind");
+}
+
+}  // namespace
+
+long double TangentOf(long double sine, long double cosine) {
+  constexpr long double kLargestInteger = 2147483647.0L;
+  return cosine != 0.0L ? sine / cosine : kLargestInteger;
+}
+
+StaticFunction::StaticFunction(const KindInfo& kind)
+    : Block(kind), function_(FunctionOf(kind.code)) {}
+
+std::unique_ptr<Block> StaticFunction::Create(const KindInfo& kind) {
+  return std::make_unique<StaticFunction>(kind);
+}
+
+void StaticFunction::Step(Session& /*session*/) {
+  if (!HasInput()) return;
+  output = function_(*this, Input(), output);
+}
+
+}  // namespace zarvex
