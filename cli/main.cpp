@@ -1,11 +1,61 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "cli/cli_error.h"
+#include "cli/info_command.h"
+#include "cli/points_command.h"
+#include "cli/simulate_command.h"
+
+namespace {
+
+using namespace zarvex::cli;
+
+}  // namespace
+
 int main(int argc, char** argv) {
   CLI::App app{"zarvex: simulate and analyse block-diagram schemes without a screen"};
   app.set_version_flag("--version", std::string("zarvex ") + ZARVEX_VERSION);
-  app.require_subcommand(0, 1);
-  CLI11_PARSE(app, argc, argv);
-  if (argc <= 1) std::cout << app.help();
-  return 0;
+  app.require_subcommand(1);
+
+  SimulateOptions simulate;
+  CLI::App* sim = app.add_subcommand("simulate", "Run a scheme in time and write its curves");
+  sim->add_option("SCHEME", simulate.scheme, "Scheme file (.shm or .sht)")->required();
+  sim->add_option("--step", simulate.step, "Constant step (default 0.01)");
+  sim->add_option("--time", simulate.time, "Model time to reach (default 10)");
+  sim->add_flag("--variable", simulate.variable, "Use the adaptive variable step");
+  sim->add_option("--eps", simulate.eps, "Tolerance of the variable step (default 0.01)");
+  sim->add_option("--set", simulate.assignments,
+                  "Change a parameter first: N:NAME=VALUE (block number, parameter name, value; "
+                  "a value may end in Pi)");
+  sim->add_option("--out", simulate.outDir, "Folder for the points files (default .)");
+  sim->add_flag("--json", simulate.json, "Print the result as JSON");
+
+  InfoOptions info;
+  CLI::App* inf = app.add_subcommand("info", "List the blocks of a scheme");
+  inf->add_option("SCHEME", info.scheme, "Scheme file")->required();
+  inf->add_flag("--json", info.json, "Print as JSON");
+
+  PointsOptions points;
+  CLI::App* pts = app.add_subcommand("points", "Print the curve of a points file");
+  pts->add_option("FILE", points.file, "Points file (.pnt)")->required();
+  pts->add_flag("--csv", points.csv, "Print as CSV");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? kExitOk : kExitUsage;
+  }
+
+  try {
+    if (*sim) return RunSimulate(simulate);
+    if (*inf) return RunInfo(info);
+    if (*pts) return RunPoints(points);
+  } catch (const CliError& e) {
+    std::cerr << "zarvex: " << e.what() << '\n';
+    return e.ExitCode();
+  } catch (const std::exception& e) {
+    std::cerr << "zarvex: " << e.what() << '\n';
+    return kExitRunFailure;
+  }
+  return kExitUsage;
 }

@@ -12,6 +12,9 @@ namespace zarvex {
 // The arbitrary signal generator (code 118): y = a_0 + a_1 t + ... + a_n t^n. The block keeps a
 // table of 256 coefficients, all 1 when created, of which the first n + 1 are in use; n is held
 // both as the order and as the kind's bare saved value "n" (parameter 0).
+//
+// Its dialog asks n, then every coefficient in turn; the parameter table lists (and so edits)
+// only the coefficients.
 class ArbitrarySignalBlock : public Block {
  public:
   static constexpr int kMaxOrder = 255;
@@ -20,6 +23,13 @@ class ArbitrarySignalBlock : public Block {
   static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void SetDefaults() override;
+  // Shows the title "Function", asks n (rounded half to even and kept within 0..255), then a0..an
+  // one dialog each. Cancelling a dialog keeps what was confirmed before it. A value typed into
+  // the parameter table replaces the coefficient of its row.
+  void EditParameters(Session& session) override;
+  // The time is recomputed from the step counter at every step, so Prepare has nothing to reset
+  // beyond the output.
+  void Step(Session& session) override;
   // a_0..a_n, then n; n is written from the order actually in use so that the file stays
   // readable whatever was typed into the bare value.
   void SaveParameters(PayloadWriter& out) const override;

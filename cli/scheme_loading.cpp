@@ -1,0 +1,71 @@
+#include "cli/scheme_loading.h"
+
+#include "cli/cli_error.h"
+#include "core/blocks/payload.h"
+#include "core/scheme/scheme_file.h"
+#include "core/text/number_format.h"
+
+namespace zarvex::cli {
+
+void LoadScheme(Session& session, const std::string& path) {
+  try {
+    ReadScheme(session.scheme, path);
+  } catch (const SchemeFileError& e) {
+    throw CliError(kExitUsage, "cannot read " + path + ": " + e.Reason());
+  }
+  session.scheme.fileName = path;
+}
+
+namespace {
+
+struct Assignment {
+  int block = 0;
+  std::string name;
+  Real6 value;
+};
+
+Assignment ParseAssignment(const std::string& text) {
+  const std::size_t colon = text.find(':');
+  const std::size_t equals = text.find('=', colon == std::string::npos ? 0 : colon);
+  const auto bad = [&text](const std::string& why) {
+    return CliError(kExitUsage, "bad --set " + text + ": " + why + " (expected N:NAME=VALUE)");
+  };
+  if (colon == std::string::npos || equals == std::string::npos) throw bad("missing ':' or '='");
+  const std::optional<long double> number = ParseNumber(text.substr(0, colon));
+  if (!number || *number != static_cast<long double>(static_cast<int>(*number))) {
+    throw bad("the block number is not a whole number");
+  }
+  const std::optional<Real6> value = ParseParameter(text.substr(equals + 1));
+  if (!value) throw bad("the value is not a number");
+  return {static_cast<int>(*number), text.substr(colon + 1, equals - colon - 1), *value};
+}
+
+}  // namespace
+
+void ApplyAssignments(Session& session, const std::vector<std::string>& assignments) {
+  for (const std::string& text : assignments) {
+    const Assignment a = ParseAssignment(text);
+    Block* block = session.scheme.BlockByNumber(a.block);
+    if (block == nullptr) {
+      throw CliError(kExitUsage,
+                     "bad --set " + text + ": the scheme has no block " + std::to_string(a.block));
+    }
+    // The block's rows in the parameter table decide which value a name addresses.
+    ParameterTable table;
+    table.OpenBlockRow(block->number, std::string(block->Kind().nameRu));
+    block->ListParameters(table);
+    int row = 0;
+    for (std::size_t k = 0; k < table.Rows().size(); ++k) {
+      if (table.Rows()[k].parameterName == a.name) row = static_cast<int>(k) + 1;
+    }
+    if (row == 0) {
+      throw CliError(kExitUsage, "bad --set " + text + ": block " + std::to_string(a.block) +
+                                     " has no parameter named " + a.name);
+    }
+    session.programmaticEntry = {true, a.value, row};
+    block->EditParameters(session);
+    session.programmaticEntry.active = false;
+  }
+}
+
+}  // namespace zarvex::cli

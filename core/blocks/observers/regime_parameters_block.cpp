@@ -1,0 +1,57 @@
+#include "core/blocks/observers/regime_parameters_block.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/session/session.h"
+
+namespace zarvex {
+
+std::unique_ptr<Block> RegimeParametersBlock::Create(const KindInfo& kind) {
+  return std::make_unique<RegimeParametersBlock>(kind);
+}
+
+int RegimeParametersBlock::Areas() const {
+  const long double r = std::nearbyint(static_cast<long double>(areas_));
+  return static_cast<int>(std::clamp(r, 0.0L, static_cast<long double>(kMaxAreas)));
+}
+
+// Negative positions become huge unsigned ones, which at() refuses as well.
+void RegimeParametersBlock::SetSwitch(int parameter, int k, Switch entry) {
+  tables_.at(static_cast<std::size_t>(parameter)).switches.at(static_cast<std::size_t>(k)) = entry;
+}
+
+void RegimeParametersBlock::SetInitialValue(int parameter, std::optional<Real6> value) {
+  tables_.at(static_cast<std::size_t>(parameter)).initial = value;
+}
+
+const RegimeParametersBlock::Switch& RegimeParametersBlock::SwitchAt(int parameter, int k) const {
+  return tables_.at(static_cast<std::size_t>(parameter)).switches.at(static_cast<std::size_t>(k));
+}
+
+void RegimeParametersBlock::Prepare(Session& session) {
+  output = 0.0L;
+  clock_ = 0.0L;
+  list_ = VariedParameterList(kMaxParameters);
+  for (const auto& block : session.scheme.Blocks()) {
+    if (list_.Full()) break;
+    block->CollectVariedParameters(list_);
+  }
+  for (int j = 0; j < list_.Count(); ++j) {
+    const std::optional<Real6>& initial = tables_[static_cast<std::size_t>(j)].initial;
+    if (initial) list_.Entry(j).value = *initial;
+  }
+}
+
+void RegimeParametersBlock::Step(Session& session) {
+  clock_ = clock_ + session.run.step;
+  const auto areas = static_cast<std::size_t>(Areas());
+  for (int j = 0; j < list_.Count(); ++j) {
+    const Table& table = tables_[static_cast<std::size_t>(j)];
+    for (std::size_t k = 0; k < areas; ++k) {
+      if (table.switches[k].time <= clock_) list_.Entry(j).value = table.switches[k].value;
+    }
+  }
+}
+
+}  // namespace zarvex

@@ -1,0 +1,50 @@
+#include "core/blocks/observers/time_characteristic_block.h"
+
+#include "core/session/session.h"
+
+namespace zarvex {
+
+std::unique_ptr<Block> TimeCharacteristicBlock::Create(const KindInfo& kind) {
+  return std::make_unique<TimeCharacteristicBlock>(kind);
+}
+
+bool TimeCharacteristicBlock::AllocateRecordings(long long n) {
+  for (std::size_t k = 0; k < kInputs; ++k) {
+    curves_[k].Release();
+    if (HasInput(k) && !curves_[k].Allocate(n)) return false;
+  }
+  return true;
+}
+
+void TimeCharacteristicBlock::ReleaseRecordings() {
+  for (PointRecorder& curve : curves_)
+    curve.Release();
+}
+
+void TimeCharacteristicBlock::Prepare(Session& session) {
+  Block::Prepare(session);
+  for (std::size_t k = 0; k < kInputs; ++k) {
+    if (!HasInput(k)) continue;
+    names_[k] = "Number:" + std::to_string(inputs[k]->number);
+    curves_[k].Record(0, 0.0L, Input(k));
+  }
+}
+
+void TimeCharacteristicBlock::Step(Session& session) {
+  const long double t = static_cast<long double>(session.run.i) * session.run.step;
+  for (std::size_t k = 0; k < kInputs; ++k) {
+    if (!HasInput(k)) continue;
+    output = Input(k);
+    curves_[k].Record(session.run.i, t, output);
+  }
+}
+
+std::vector<Curve> TimeCharacteristicBlock::RecordedCurves() const {
+  std::vector<Curve> out;
+  for (std::size_t k = 0; k < kInputs; ++k) {
+    if (curves_[k].Allocated()) out.push_back(curves_[k].ToCurve(names_[k]));
+  }
+  return out;
+}
+
+}  // namespace zarvex

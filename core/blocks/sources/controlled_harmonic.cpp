@@ -1,0 +1,72 @@
+#include "core/blocks/sources/controlled_harmonic.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/blocks/sources/source_dialog.h"
+#include "core/session/session.h"
+
+namespace zarvex {
+
+// Where the kind keeps its three quantities, and the dialog that edits the two fixed ones. The
+// controlled one is a bare value: saved with the block but set by the run.
+struct ControlledHarmonicLayout {
+  int code;
+  std::size_t amplitude;
+  std::size_t frequency;
+  std::size_t phase;
+  std::size_t controlled;
+  std::array<LabelledField, 2> dialog;
+};
+
+namespace {
+
+using Layout = ControlledHarmonicLayout;
+
+// Code 103: Phase, w, amplitude. Code 104: A, Phase, frequency.
+const Layout kLayouts[] = {
+    {103, 2, 1, 0, 2, {{{1, "w"}, {0, "Phase"}}}},
+    {104, 0, 2, 1, 2, {{{0, "A"}, {1, "Phase"}}}},
+};
+
+const Layout& LayoutOf(int code) {
+  for (const Layout& layout : kLayouts) {
+    if (layout.code == code) return layout;
+  }
+  return kLayouts[0];
+}
+
+bool IsSelector(const Block& block) {
+  return block.TypeCode() >= 54 && block.TypeCode() <= 59;
+}
+
+}  // namespace
+
+ControlledHarmonicGenerator::ControlledHarmonicGenerator(const KindInfo& kind)
+    : Block(kind), layout_(LayoutOf(kind.code)) {}
+
+std::unique_ptr<Block> ControlledHarmonicGenerator::Create(const KindInfo& kind) {
+  return std::make_unique<ControlledHarmonicGenerator>(kind);
+}
+
+void ControlledHarmonicGenerator::EditParameters(Session& session) {
+  AskLabelledParameters(session, *this, layout_.dialog);
+}
+
+void ControlledHarmonicGenerator::Prepare(Session& /*session*/) {
+  output = 0.0L;
+  clock_ = 0.0L;
+  Parameter(layout_.controlled).value = 0.0L;
+}
+
+void ControlledHarmonicGenerator::Step(Session& session) {
+  if (!HasInput()) return;
+  clock_ = clock_ + session.run.step;
+  if (IsSelector(*inputs[0])) Parameter(layout_.controlled).value = Input();
+  const long double amplitude = Parameter(layout_.amplitude).value;
+  const long double frequency = Parameter(layout_.frequency).value;
+  const long double phase = Parameter(layout_.phase).value;
+  output = amplitude * std::sin(frequency * clock_ + phase);
+}
+
+}  // namespace zarvex

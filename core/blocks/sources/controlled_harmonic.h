@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "core/blocks/block.h"
+
+namespace zarvex {
+
+struct ControlledHarmonicLayout;
+
+// The controlled harmonic generators: a sine on the block's own clock, one of whose quantities is
+// set by an additional-input selector feeding the block. Code 103 takes its amplitude from the
+// selector, code 104 its angular frequency. The clock runs only while the block has an input of
+// any kind; any other input than a selector leaves the controlled quantity where Prepare put it,
+// at 0.
+class ControlledHarmonicGenerator : public Block {
+ public:
+  explicit ControlledHarmonicGenerator(const KindInfo& kind);
+  static std::unique_ptr<Block> Create(const KindInfo& kind);
+
+  void EditParameters(Session& session) override;
+  void Prepare(Session& session) override;
+  void Step(Session& session) override;
+
+ private:
+  const ControlledHarmonicLayout& layout_;
+  Real6 clock_;
+};
+
+}  // namespace zarvex

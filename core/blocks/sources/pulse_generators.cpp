@@ -1,0 +1,98 @@
+#include "core/blocks/sources/pulse_generators.h"
+
+#include "core/blocks/sources/source_dialog.h"
+#include "core/blocks/sources/source_time.h"
+#include "core/session/session.h"
+
+namespace zarvex {
+namespace {
+
+// Every pulse generator keeps its parameters in dialog order.
+constexpr LabelledField kRectangularPulseRows[] = {{0, "A"}, {1, "T1"}, {2, "T2"}};
+constexpr LabelledField kPulseTrainRows[] = {{0, "A"}, {1, "ti"}, {2, "T"}};
+constexpr LabelledField kTriangleRows[] = {{0, "A"}, {1, "t1"}, {2, "t2"}, {3, "t3"}};
+constexpr LabelledField kSignalRows[] = {{0, "A"}, {1, "B"}, {2, "t-"}, {3, "t+"}};
+
+long double Value(const Block& block, std::size_t parameter) {
+  return block.Parameter(parameter).value;
+}
+
+}  // namespace
+
+std::unique_ptr<Block> RectangularPulseGenerator::Create(const KindInfo& kind) {
+  return std::make_unique<RectangularPulseGenerator>(kind);
+}
+
+void RectangularPulseGenerator::EditParameters(Session& session) {
+  AskLabelledParameters(session, *this, kRectangularPulseRows);
+}
+
+void RectangularPulseGenerator::Step(Session& session) {
+  const long double t = CounterTime(session.run);
+  const bool on = Value(*this, 1) <= t && t <= Value(*this, 2);
+  output = on ? Value(*this, 0) : 0.0L;
+}
+
+std::unique_ptr<Block> RectangularPulseTrainGenerator::Create(const KindInfo& kind) {
+  return std::make_unique<RectangularPulseTrainGenerator>(kind);
+}
+
+void RectangularPulseTrainGenerator::EditParameters(Session& session) {
+  AskLabelledParameters(session, *this, kPulseTrainRows);
+}
+
+void RectangularPulseTrainGenerator::Prepare(Session& /*session*/) {
+  output = 0.0L;
+  period_.Reset();
+}
+
+void RectangularPulseTrainGenerator::Step(Session& session) {
+  const long double t = CounterTime(session.run);
+  period_.StartsNewPeriod(t, Value(*this, 2));
+  output = period_.Since(t) > Value(*this, 1) ? 0.0L : Value(*this, 0);
+}
+
+std::unique_ptr<Block> TriangularPulseGenerator::Create(const KindInfo& kind) {
+  return std::make_unique<TriangularPulseGenerator>(kind);
+}
+
+void TriangularPulseGenerator::EditParameters(Session& session) {
+  AskLabelledParameters(session, *this, kTriangleRows);
+}
+
+void TriangularPulseGenerator::Step(Session& session) {
+  const long double t = CounterTime(session.run);
+  const long double a = Value(*this, 0);
+  const long double t1 = Value(*this, 1);
+  const long double t2 = Value(*this, 2);
+  const long double t3 = Value(*this, 3);
+  if (t1 < t && t <= t2) {
+    output = a * (t - t1) / (t2 - t1);
+  } else if (t2 < t && t <= t3) {
+    output = a * (1.0L - (t - t2) / (t3 - t2));
+  } else {
+    output = 0.0L;
+  }
+}
+
+std::unique_ptr<Block> RectangularSignalGenerator::Create(const KindInfo& kind) {
+  return std::make_unique<RectangularSignalGenerator>(kind);
+}
+
+void RectangularSignalGenerator::EditParameters(Session& session) {
+  AskLabelledParameters(session, *this, kSignalRows);
+}
+
+void RectangularSignalGenerator::Prepare(Session& /*session*/) {
+  output = 0.0L;
+  period_.Reset();
+}
+
+void RectangularSignalGenerator::Step(Session& session) {
+  const long double t = CounterTime(session.run);
+  const long double low = Value(*this, 2);
+  if (period_.StartsNewPeriod(t, low + Value(*this, 3))) return;
+  output = period_.Since(t) <= low ? Value(*this, 1) : Value(*this, 0);
+}
+
+}  // namespace zarvex

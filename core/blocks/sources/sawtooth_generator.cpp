@@ -1,0 +1,84 @@
+#include "core/blocks/sources/sawtooth_generator.h"
+
+#include <array>
+
+#include "core/blocks/sources/source_dialog.h"
+#include "core/blocks/sources/source_time.h"
+#include "core/session/session.h"
+
+namespace zarvex {
+
+enum class SignRule { kKeep, kAlternate, kBlankEveryOther };
+
+struct SawtoothVariant {
+  int code;
+  std::size_t amplitude;
+  std::size_t rise;
+  std::size_t period;
+  SignRule sign;
+  bool swapEdges;
+  std::array<LabelledField, 3> dialog;
+};
+
+namespace {
+
+// Code 108 keeps A, ti, T; the later three keep A, T, ti. All ask A, ti, T.
+const SawtoothVariant kVariants[] = {
+    {108, 0, 1, 2, SignRule::kKeep, false, {{{0, "A"}, {1, "ti"}, {2, "T"}}}},
+    {110, 0, 2, 1, SignRule::kAlternate, false, {{{0, "A"}, {2, "ti"}, {1, "T"}}}},
+    {111, 0, 2, 1, SignRule::kBlankEveryOther, false, {{{0, "A"}, {2, "ti"}, {1, "T"}}}},
+    {117, 0, 2, 1, SignRule::kAlternate, true, {{{0, "A"}, {2, "ti"}, {1, "T"}}}},
+};
+
+const SawtoothVariant& VariantOf(int code) {
+  for (const SawtoothVariant& variant : kVariants) {
+    if (variant.code == code) return variant;
+  }
+  return kVariants[0];
+}
+
+long double NextSign(SignRule rule, long double sign) {
+  switch (rule) {
+    case SignRule::kAlternate:
+      return -sign;
+    case SignRule::kBlankEveryOther:
+      return 1.0L - sign;
+    case SignRule::kKeep:
+      break;
+  }
+  return sign;
+}
+
+}  // namespace
+
+SawtoothGenerator::SawtoothGenerator(const KindInfo& kind)
+    : Block(kind), variant_(VariantOf(kind.code)) {}
+
+std::unique_ptr<Block> SawtoothGenerator::Create(const KindInfo& kind) {
+  return std::make_unique<SawtoothGenerator>(kind);
+}
+
+void SawtoothGenerator::EditParameters(Session& session) {
+  AskLabelledParameters(session, *this, variant_.dialog);
+}
+
+void SawtoothGenerator::Prepare(Session& /*session*/) {
+  output = 0.0L;
+  period_.Reset();
+  sign_ = 1.0L;
+  rise_ = Parameter(variant_.rise).value;
+}
+
+void SawtoothGenerator::Step(Session& session) {
+  const long double t = CounterTime(session.run);
+  const long double period = Parameter(variant_.period).value;
+  if (period_.StartsNewPeriod(t, period)) {
+    sign_ = NextSign(variant_.sign, sign_);
+    if (variant_.swapEdges) rise_ = period - rise_;
+    return;
+  }
+  const long double tooth = SawtoothTooth(period_.Since(t), rise_, period);
+  output = Parameter(variant_.amplitude).value * sign_ * tooth;
+}
+
+}  // namespace zarvex

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "core/blocks/block.h"
+
+namespace zarvex {
+
+struct TimeFunction;
+
+// The time-function generators (codes 112..116 and 120..122): y = f(t) for a fixed function of
+// the model time with up to two parameters. Where a function is not defined for the current time
+// or parameters, the output keeps its last value.
+class TimeFunctionGenerator : public Block {
+ public:
+  explicit TimeFunctionGenerator(const KindInfo& kind);
+  static std::unique_ptr<Block> Create(const KindInfo& kind);
+
+  void EditParameters(Session& session) override;
+  void Prepare(Session& session) override;
+  void Step(Session& session) override;
+
+ private:
+  const TimeFunction& function_;
+};
+
+}  // namespace zarvex

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "cli/cli_error.h"
+#include "cli/info_command.h"
+#include "cli/points_command.h"
+#include "cli/simulate_command.h"
+#include "core/graphs/points_file.h"
+#include "core/scheme/scheme_file.h"
+
+namespace zarvex::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint8_t kArrowRight = 1;
+constexpr std::uint8_t kAperiodic = 22;
+constexpr std::uint8_t kAmplifier = 30;
+constexpr std::uint8_t kStep = 33;
+constexpr std::uint8_t kTimeCharacteristic = 62;
+
+class CliCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("zarvex-cli-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // step -> `code` -> time-characteristic block; blocks 1, 2, 3 in list order.
+  std::string WriteChain(std::uint8_t code, const std::string& name = "chain.shm") {
+    Scheme s;
+    s.PutCell(2, 2, kStep);
+    s.PutCell(5, 3, kArrowRight);
+    s.PutCell(6, 2, code);
+    s.PutCell(9, 3, kArrowRight);
+    s.PutCell(10, 2, kTimeCharacteristic);
+    const fs::path path = dir_ / name;
+    WriteScheme(s, path);
+    return path.string();
+  }
+
+  // Runs a command and returns its exit code and, for a CliError, its message.
+  template <typename F>
+  std::pair<int, std::string> Exit(F command) {
+    try {
+      return {command(), {}};
+    } catch (const CliError& e) {
+      return {e.ExitCode(), e.what()};
+    }
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(CliCommandsTest, SimulateWritesTheObserversCurvesAsPointsFiles) {
+  SimulateOptions o;
+  o.scheme = WriteChain(kAperiodic);
+  o.step = 0.01;
+  o.time = 1.0;
+  o.outDir = (dir_ / "out").string();
+  ::testing::internal::CaptureStdout();
+  const auto [code, message] = Exit([&] { return RunSimulate(o); });
+  ::testing::internal::GetCapturedStdout();
+  ASSERT_EQ(code, kExitOk) << message;
+  const PointsReadResult read = ReadPointsFile(dir_ / "out" / "block3-1.pnt");
+  ASSERT_EQ(read.outcome, PointsReadResult::Outcome::kLoaded) << read.detail;
+  ASSERT_GE(read.curve.Size(), 100u);
+  // The last point: y after 100 backward-difference steps, 1 - 1.01^-100.
+  EXPECT_NEAR(read.curve.y.back(), 1.0 - std::pow(1.01, -100.0), 1e-3);
+  EXPECT_NEAR(read.curve.x.back(), 1.0, 0.011);
+  EXPECT_NEAR(read.curve.y.front(), 0.0, 0.011);
+}
+
+TEST_F(CliCommandsTest, SetChangesANamedParameterFirst) {
+  SimulateOptions o;
+  o.scheme = WriteChain(kAmplifier);
+  o.step = 0.1;
+  o.time = 1.0;
+  o.assignments = {"2:k=2.5"};
+  o.outDir = dir_.string();
+  o.json = true;
+  ::testing::internal::CaptureStdout();
+  const auto [code, message] = Exit([&] { return RunSimulate(o); });
+  const nlohmann::json report = nlohmann::json::parse(::testing::internal::GetCapturedStdout());
+  ASSERT_EQ(code, kExitOk) << message;
+  EXPECT_EQ(report["outputs"][1]["number"], 2);
+  EXPECT_DOUBLE_EQ(report["outputs"][1]["output"].get<double>(), 2.5);
+  EXPECT_EQ(report["steps"], 10);
+}
+
+TEST_F(CliCommandsTest, FailuresGiveAReasonAndTheirExitCode) {
+  const std::string chain = WriteChain(kAperiodic);
+  struct Case {
+    const char* what;
+    SimulateOptions options;
+    int code;
+    std::string inMessage;
+  };
+  SimulateOptions missing;
+  missing.scheme = (dir_ / "none.shm").string();
+  SimulateOptions badSet;
+  badSet.scheme = chain;
+  badSet.assignments = {"2:Q=1"};
+  SimulateOptions badNumber = badSet;
+  badNumber.assignments = {"x:K=1"};
+  SimulateOptions badStep;
+  badStep.scheme = chain;
+  badStep.step = -1;
+  const Case cases[] = {
+      {"missing file", missing, kExitUsage, "none.shm"},
+      {"unknown parameter", badSet, kExitUsage, "no parameter named Q"},
+      {"bad block number", badNumber, kExitUsage, "bad --set"},
+      {"negative step", badStep, kExitUsage, "--step"},
+  };
+  for (const Case& c : cases) {
+    const auto [code, message] = Exit([&] { return RunSimulate(c.options); });
+    EXPECT_EQ(code, c.code) << c.what;
+    EXPECT_NE(message.find(c.inMessage), std::string::npos) << c.what << ": " << message;
+  }
+}
+
+TEST_F(CliCommandsTest, SchemeErrorsAndRunFailuresAreReported) {
+  Scheme broken;
+  broken.PutCell(2, 2, kStep);
+  broken.PutCell(5, 3, kArrowRight);  // into nothing
+  WriteScheme(broken, dir_ / "broken.shm");
+  SimulateOptions o;
+  o.scheme = (dir_ / "broken.shm").string();
+  auto [code, message] = Exit([&] { return RunSimulate(o); });
+  EXPECT_EQ(code, kExitSchemeError);
+  EXPECT_NE(message.find("Внимание! Ошибка в схеме"), std::string::npos);
+  EXPECT_NE(message.find("(5, 3)"), std::string::npos);
+
+  o.scheme = WriteChain(kAmplifier);
+  o.assignments = {"2:k=1e16"};
+  std::tie(code, message) = Exit([&] { return RunSimulate(o); });
+  EXPECT_EQ(code, kExitRunFailure);
+  EXPECT_NE(message.find("Process is not stable"), std::string::npos);
+}
+
+TEST_F(CliCommandsTest, InfoListsBlocksWithTheirInputs) {
+  InfoOptions o;
+  o.scheme = WriteChain(kAperiodic);
+  o.json = true;
+  ::testing::internal::CaptureStdout();
+  const auto [code, message] = Exit([&] { return RunInfo(o); });
+  const nlohmann::json info = nlohmann::json::parse(::testing::internal::GetCapturedStdout());
+  ASSERT_EQ(code, kExitOk) << message;
+  ASSERT_EQ(info["blocks"].size(), 3u);
+  const auto& link = info["blocks"][1];
+  EXPECT_EQ(link["code"], 22);
+  EXPECT_EQ(link["name"], "Апериодическое звено");
+  EXPECT_EQ(link["parameters"][0]["name"], "K");
+  EXPECT_EQ(link["parameters"][0]["value"], 1.0);
+  EXPECT_EQ(link["inputs"], nlohmann::json::array({1}));
+}
+
+TEST_F(CliCommandsTest, PointsPrintsACurveOrRefusesADamagedFile) {
+  Curve curve{"c", {0.0, 0.5}, {1.0, -2.0}};
+  WritePointsFile(dir_ / "c.pnt", curve, " Graphics", false);
+  PointsOptions o{(dir_ / "c.pnt").string(), true};
+  ::testing::internal::CaptureStdout();
+  const auto [code, message] = Exit([&] { return RunPoints(o); });
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "x,y\n0,1\n0.5,-2\n");
+  EXPECT_EQ(code, kExitOk) << message;
+
+  fs::path damaged = dir_ / "d.pnt";
+  {
+    std::ofstream(damaged)
+        << "Points of  Graphics\r\nCreated by programm ZARVEX\r\n\r\nNumber of points = x\r\n";
+  }
+  o.file = damaged.string();
+  const auto [badCode, badMessage] = Exit([&] { return RunPoints(o); });
+  EXPECT_EQ(badCode, kExitUsage);
+  EXPECT_NE(badMessage.find("File read error"), std::string::npos) << badMessage;
+}
+
+}  // namespace
+}  // namespace zarvex::cli
