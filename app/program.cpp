@@ -1,0 +1,60 @@
+#include "app/program.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QSplashScreen>
+
+#include "app/calculator.h"
+#include "app/file_dialogs.h"
+#include "app/main_window.h"
+#include "app/prompts.h"
+#include "app/snapshot_store.h"
+#include "app/splash_picture.h"
+#include "app/temp_folder.h"
+#include "app/window_set.h"
+
+namespace zarvex::app {
+
+Program::Services Program::DesktopServices() {
+  Services services;
+  services.prompts = std::make_unique<QtPrompts>();
+  services.fileDialogs = std::make_unique<QtFileDialogs>();
+  services.calculator = std::make_unique<DesktopCalculator>();
+  return services;
+}
+
+Program::Program(Services services, QStringList arguments)
+    : services_(std::move(services)),
+      snapshots_(std::make_unique<MemorySnapshotStore>()),
+      temp_(std::make_unique<TempFolder>()),
+      windows_(std::make_unique<WindowSet>()) {
+  main_ = std::make_unique<MainWindow>(
+      MainWindowServices{*services_.prompts, *services_.fileDialogs, *services_.calculator,
+                         *snapshots_, *temp_, *windows_});
+  main_->SetArguments(std::move(arguments));
+  windows_->Create(main_.get());
+  if (auto* prompts = dynamic_cast<QtPrompts*>(services_.prompts.get()))
+    prompts->SetParent(main_.get());
+  if (auto* dialogs = dynamic_cast<QtFileDialogs*>(services_.fileDialogs.get()))
+    dialogs->SetParent(main_.get());
+}
+
+Program::~Program() {
+  // The other windows are children of the main window and go with it.
+  main_.reset();
+}
+
+void Program::Start(bool splash) {
+  std::unique_ptr<QSplashScreen> screen;
+  if (splash) {
+    screen = std::make_unique<QSplashScreen>(
+        QPixmap::fromImage(SplashPicture(qApp->devicePixelRatio())));
+    screen->setObjectName(QStringLiteral("TSplashForm"));
+    screen->show();
+    QApplication::processEvents();
+  }
+  main_->show();
+  if (screen) screen->finish(main_.get());
+}
+
+}  // namespace zarvex::app

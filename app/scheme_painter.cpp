@@ -1,0 +1,129 @@
+#include "app/scheme_painter.h"
+
+#include "core/blocks/block.h"
+#include "core/blocks/catalogue.h"
+#include "core/scheme/scheme.h"
+
+namespace zarvex::app {
+namespace {
+
+// A block's labels need this much room right of and below its anchor pixel.
+constexpr int kLabelRoomRight = 52;
+constexpr int kLabelRoomBelow = 44;
+constexpr int kBelowOffset = 35;
+constexpr int kAboveOffset = -15;
+// Label placement counts four pixels a character: short labels are centred on the block,
+// longer ones start further left.
+constexpr int kCharWidth = 4;
+constexpr int kShortLabel = 14;
+constexpr int kShortLabelCentre = 30;
+
+int LabelStart(int anchorPixelX, int length) {
+  if (length <= kShortLabel) return anchorPixelX + kShortLabelCentre - kCharWidth * (length / 2);
+  return anchorPixelX - kCharWidth * ((length - kShortLabel) / 2);
+}
+
+}  // namespace
+
+SchemePainter::SchemePainter(ElementPainter& elements, const Scheme& scheme,
+                             const LabelSettings& labels)
+    : elements_(elements),
+      scheme_(scheme),
+      labels_(labels),
+      labelFonts_(PictogramFonts::Make(labels.fontPoints)) {}
+
+DrawStyle SchemePainter::CellStyle(const Scheme& scheme, int x, int y, bool fullRedraw) {
+  const bool marked = scheme.marked.Contains(x, y);
+  if (Scheme::IsLargeCode(scheme.CellCode(x, y)))
+    return marked ? style::kLargeBlockMarked : style::kLargeBlock;
+  if (!marked) return style::kCell;
+  return fullRedraw ? style::kCellMarkedFullRedraw : style::kCellMarked;
+}
+
+void SchemePainter::PaintElementAt(int x, int y, bool fullRedraw) {
+  elements_.DrawElement(kCellWidth * x, kCellHeight * y, CellStyle(scheme_, x, y, fullRedraw),
+                        scheme_.CellCode(x, y));
+}
+
+void SchemePainter::PaintAll() {
+  elements_.FillPixels(0, 0, kSurfaceWidth - 1, kSurfaceHeight - 1, style::kSurface);
+  const CellArea& m = scheme_.marked;
+  if (!m.Empty() && scheme_.mode != "AdvRed") {
+    elements_.FillPixels(kCellWidth * m.x1, kCellHeight * m.y1, kCellWidth * m.x2 + kCellWidth - 1,
+                         kCellHeight * m.y2 + kCellHeight - 1, style::kMarkedArea);
+  }
+  for (int x = 0; x < Scheme::kGridSize; ++x) {
+    for (int y = 0; y < Scheme::kGridSize; ++y) {
+      const int code = scheme_.CellCode(x, y);
+      if (code == 0) continue;
+      if (Scheme::IsLargeCode(code) && !scheme_.IsBlockAnchor(x, y)) continue;
+      PaintElementAt(x, y, true);
+    }
+  }
+  for (const CellPos& cell : scheme_.errorCells) {
+    const int code = scheme_.CellCode(cell.x, cell.y);
+    const CellPos at = Scheme::IsLargeCode(code) ? scheme_.FindAnchor(cell.x, cell.y) : cell;
+    elements_.DrawElement(kCellWidth * at.x, kCellHeight * at.y, style::kError, code);
+  }
+  for (const auto& block : scheme_.Blocks()) {
+    if (!Scheme::IsLargeCode(block->TypeCode())) continue;
+    if (!HasRoomForLabels(block->column, block->row)) continue;
+    elements_.DrawBlockNumber(kCellWidth * block->column, kCellHeight * block->row, block->number);
+    PaintLabels(block->number, block->column, block->row, block->TypeCode());
+  }
+}
+
+void SchemePainter::PaintCells(const CellArea& area) {
+  for (int x = area.x1; x <= area.x2; ++x) {
+    for (int y = area.y1; y <= area.y2; ++y) {
+      if (!Scheme::InGrid(x, y)) continue;
+      const int code = scheme_.CellCode(x, y);
+      if (!Scheme::IsLargeCode(code)) {
+        PaintElementAt(x, y, false);
+      } else if (scheme_.IsBlockAnchor(x, y)) {
+        PaintElementAt(x, y, false);
+        const Block* block = scheme_.BlockWithAnchor(x, y);
+        if (block != nullptr && HasRoomForLabels(x, y))
+          elements_.DrawBlockNumber(kCellWidth * x, kCellHeight * y, block->number);
+      }
+    }
+  }
+}
+
+void SchemePainter::PaintNumbers() {
+  for (const auto& block : scheme_.Blocks()) {
+    if (Scheme::IsLargeCode(block->TypeCode()) && HasRoomForLabels(block->column, block->row))
+      elements_.DrawBlockNumber(kCellWidth * block->column, kCellHeight * block->row,
+                                block->number);
+  }
+}
+
+bool SchemePainter::HasRoomForLabels(int x, int y) const {
+  return kCellWidth * x < kSurfaceWidth - kLabelRoomRight &&
+         kCellHeight * y < kSurfaceHeight - kLabelRoomBelow;
+}
+
+void SchemePainter::PaintLabels(int number, int x, int y, int code) {
+  const int px = kCellWidth * x;
+  const int py = kCellHeight * y;
+  const QString description =
+      QString::fromStdString(scheme_.descriptions.at(static_cast<std::size_t>(number)));
+  const bool describe = labels_.showDescriptions && !description.isEmpty();
+  if (describe) {
+    const QString text = description + QLatin1Char(' ');
+    const int offset = labels_.descriptionsAbove ? kAboveOffset : kBelowOffset;
+    elements_.DrawLabel(LabelStart(px, static_cast<int>(text.size())), py + offset, text,
+                        labelFonts_);
+  }
+  if (!labels_.showNames) return;
+  const bool sameSide = labels_.namesAbove == labels_.descriptionsAbove;
+  if (sameSide && describe) return;
+  const std::string_view name = labels_.romanianNames ? CellNameRo(code) : CellNameRu(code);
+  const QString text =
+      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + QLatin1Char(' ');
+  const int offset = labels_.namesAbove ? kAboveOffset : kBelowOffset;
+  elements_.DrawLabel(LabelStart(px, static_cast<int>(text.size())), py + offset, text,
+                      labelFonts_);
+}
+
+}  // namespace zarvex::app

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/element_painter.h"
+#include "app/pictogram_fonts.h"
+
+namespace zarvex {
+class Scheme;
+struct CellArea;
+}  // namespace zarvex
+
+namespace zarvex::app {
+
+// What the labels under and over the blocks show.
+struct LabelSettings {
+  bool showNames = true;
+  bool showDescriptions = true;
+  bool namesAbove = false;
+  bool descriptionsAbove = false;
+  int fontPoints = PictogramFonts::kDefaultLabelPoints;
+  bool romanianNames = false;
+};
+
+// The scheme as pictures on a surface: the whole redraw, the cells a change touched, and the
+// block numbers. The same routine serves the screen, the bank and the print.
+class SchemePainter {
+ public:
+  SchemePainter(ElementPainter& elements, const Scheme& scheme, const LabelSettings& labels);
+
+  // Background, marked area, every element, the error cells, then numbers and labels.
+  void PaintAll();
+  // The cells of an area as they are now: each element in its normal or marked style, empty
+  // cells erased. Labels are left to the next full redraw.
+  void PaintCells(const CellArea& area);
+  // The number boxes of all large blocks.
+  void PaintNumbers();
+
+  // The style of a cell's element when drawn on its own or in a full redraw.
+  static DrawStyle CellStyle(const Scheme& scheme, int x, int y, bool fullRedraw);
+
+ private:
+  void PaintElementAt(int x, int y, bool fullRedraw);
+  void PaintLabels(int number, int x, int y, int code);
+  [[nodiscard]] bool HasRoomForLabels(int x, int y) const;
+
+  ElementPainter& elements_;
+  const Scheme& scheme_;
+  const LabelSettings& labels_;
+  PictogramFonts labelFonts_;
+};
+
+}  // namespace zarvex::app
