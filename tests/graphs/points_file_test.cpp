@@ -1,6 +1,7 @@
 #include "core/graphs/points_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -173,7 +174,7 @@ class PointsFileOnDiskTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("zarvex-points-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           ("zarvex-points-" + std::to_string(::getpid()) +
             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);

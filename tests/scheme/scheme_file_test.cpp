@@ -1,6 +1,7 @@
 #include "core/scheme/scheme_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,7 @@ class SchemeFileTest : public ::testing::Test {
   void SetUp() override {
     dir_ =
         fs::temp_directory_path() /
-        ("zarvex-scheme-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+        ("zarvex-scheme-file-" + std::to_string(::getpid()) +
          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);

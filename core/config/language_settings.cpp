@@ -1,0 +1,41 @@
+#include "core/config/language_settings.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace zarvex {
+namespace {
+
+constexpr std::array<std::pair<Language, std::string_view>, 3> kKeys = {{
+    {Language::kEnglish, "Eng"},
+    {Language::kRussian, "Rus"},
+    {Language::kRomanian, "Rom"},
+}};
+
+}  // namespace
+
+std::vector<Language> ReadLanguage(const ProfileFile& ini) {
+  std::vector<Language> languages;
+  if (!ini.Exists()) return languages;
+  for (const auto& [language, key] : kKeys) {
+    if (ini.ReadBool(kLanguageSection, key, true)) languages.push_back(language);
+  }
+  return languages;
+}
+
+void ApplyLanguages(InterfaceLanguage& state, const std::vector<Language>& languages) {
+  for (const Language language : languages)
+    state.Apply(SetLanguage(language));
+}
+
+bool WriteLanguage(ProfileFile& ini, Language checked) {
+  if (!ini.Exists()) return false;
+  bool written = true;
+  for (const auto& [language, key] : kKeys) {
+    written = ini.WriteBool(kLanguageSection, key, language == checked) && written;
+  }
+  return written;
+}
+
+}  // namespace zarvex

@@ -1,0 +1,82 @@
+#include "core/config/language_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "temp_folder.h"
+
+namespace zarvex {
+namespace {
+
+using L = Language;
+
+class LanguageIniTest : public testing_support::TempFolderTest {
+ protected:
+  std::filesystem::path Ini() const { return dir_ / "ZARVEX.INI"; }
+};
+
+TEST_F(LanguageIniTest, LanguagesAppliedInOrderEnglishRussianRomanian) {
+  struct Case {
+    const char* text;
+    std::vector<L> expected;
+  };
+  const Case cases[] = {
+      {"[Language]\nEng=1\nRus=0\nRom=0\n", {L::kEnglish}},
+      {"[Language]\nEng=0\nRus=1\nRom=0\n", {L::kRussian}},
+      {"[LANGUAGE]\nrom=1\neng=0\nrus=0\n", {L::kRomanian}},
+      {"[Path]\nTests=/t\n", {L::kEnglish, L::kRussian, L::kRomanian}},
+      {"[Language]\nEng=1\n", {L::kEnglish, L::kRussian, L::kRomanian}},
+      {"[Language]\nEng=0\nRus=0\nRom=0\n", {}},
+      {"[Language]\nEng=1\nRus=1\nRom=0\n", {L::kEnglish, L::kRussian}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    WriteText(Ini(), c.text);
+    EXPECT_EQ(ReadLanguage(ProfileFile(Ini())), c.expected);
+  }
+}
+
+TEST_F(LanguageIniTest, EnglishFileStartsInEnglishWithRussianBlockNames) {
+  WriteText(Ini(), "[Language]\nEng=1\nRus=0\nRom=0\n");
+  InterfaceLanguage state = InterfaceLanguage::AtStart();
+  ApplyLanguages(state, ReadLanguage(ProfileFile(Ini())));
+  EXPECT_EQ(state.checked, L::kEnglish);
+  EXPECT_TRUE(state.russianBlockNames);
+  EXPECT_EQ(state.Caption("File1"), "&File");
+}
+
+TEST_F(LanguageIniTest, FileWithoutLanguageSectionStartsInRomanian) {
+  WriteText(Ini(), "[Path]\nTests=/t\n");
+  InterfaceLanguage state = InterfaceLanguage::AtStart();
+  ApplyLanguages(state, ReadLanguage(ProfileFile(Ini())));
+  EXPECT_EQ(state.checked, L::kRomanian);
+  EXPECT_FALSE(state.russianBlockNames);
+  EXPECT_EQ(state.Caption("File1"), "&Fisier");
+  // Russian went before Romanian, so its menu hints and its preview caption remain.
+  EXPECT_EQ(state.Hint("Save1"), "Сохранить файл (Ctrl+S)");
+  EXPECT_EQ(state.Caption("TPrePrnForm"), "Предварительный просмотр");
+  EXPECT_EQ(state.helpFile, "Zarvexro.hlp");
+}
+
+TEST_F(LanguageIniTest, WithoutIniFileNothingIsReadOrWritten) {
+  ProfileFile ini(Ini());
+  EXPECT_TRUE(ReadLanguage(ini).empty());
+  InterfaceLanguage state = InterfaceLanguage::AtStart();
+  ApplyLanguages(state, ReadLanguage(ini));
+  EXPECT_EQ(state.Caption("Exit1"), "E&xit");
+  EXPECT_FALSE(WriteLanguage(ini, L::kRussian));
+  EXPECT_FALSE(std::filesystem::exists(Ini()));
+}
+
+TEST_F(LanguageIniTest, WriteLanguageMarksOnlyTheCheckedLanguage) {
+  WriteText(Ini(), "[Path]\nTests=/t\n[Language]\nRom=1\n");
+  ProfileFile ini(Ini());
+  EXPECT_TRUE(WriteLanguage(ini, L::kRussian));
+  EXPECT_EQ(ReadText(Ini()), "[Path]\nTests=/t\n[Language]\nRom=0\nEng=0\nRus=1\n");
+  EXPECT_EQ(ReadLanguage(ProfileFile(Ini())), std::vector<L>{L::kRussian});
+}
+
+}  // namespace
+}  // namespace zarvex
