@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -100,8 +101,15 @@ class Block {
 
   // Parameters and bare values in the kind's parameter order.
   [[nodiscard]] std::size_t ParameterCount() const { return parameters_.size(); }
-  [[nodiscard]] ParameterRecord& Parameter(std::size_t i) { return parameters_.at(i); }
-  [[nodiscard]] const ParameterRecord& Parameter(std::size_t i) const { return parameters_.at(i); }
+  // Unchecked in the run loop's hot path; a kind asks only for its own catalogue indices.
+  [[nodiscard]] ParameterRecord& Parameter(std::size_t i) {
+    assert(i < parameters_.size());
+    return parameters_[i];
+  }
+  [[nodiscard]] const ParameterRecord& Parameter(std::size_t i) const {
+    assert(i < parameters_.size());
+    return parameters_[i];
+  }
 
   Real6 output;
   std::uint8_t column = 0;

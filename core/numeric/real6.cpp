@@ -20,9 +20,8 @@ static_assert(std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<double>::is_iec559,
               "rounding works on the x87 extended layout and IEEE doubles");
 
-// Every stored model value passes through here, once per block and step, so the rounding works
-// on the bits of the extended value instead of through frexp and ldexp.
-double Real6::Round(long double x) {
+// The exact rounding, from the bits of the x87 extended value.
+double Real6::RoundExact(long double x) {
   struct Extended {
     std::uint64_t mantissa;  // with its explicit leading bit
     std::uint16_t signAndExponent;
@@ -32,11 +31,11 @@ double Real6::Round(long double x) {
   const int biased = e.signAndExponent & 0x7FFF;
   const bool negative = (e.signAndExponent & 0x8000) != 0;
   if (biased == 0x7FFF) throw FloatOverflowError();  // infinity or NaN
-  if (e.mantissa == 0 || biased == 0) return 0.0;   // zero, or far below the smallest value
+  if (e.mantissa == 0 || biased == 0) return 0.0;    // zero, or far below the smallest value
   constexpr int kDropped = 64 - kMantissaBits;
   std::uint64_t mantissa =
       (e.mantissa >> kDropped) + ((e.mantissa >> (kDropped - 1)) & 1U);  // ties away from zero
-  int exponentByte = biased - 16383 + kExponentBias;
+  int exponentByte = biased - 16383 + Real6::kExponentBias;
   if (mantissa == (std::uint64_t{1} << kMantissaBits)) {
     mantissa >>= 1;
     ++exponentByte;
@@ -44,7 +43,8 @@ double Real6::Round(long double x) {
   if (exponentByte < 1) return 0.0;
   if (exponentByte > kMaxExponentByte) throw FloatOverflowError();
   const std::uint64_t bits = (negative ? std::uint64_t{1} << 63 : 0) |
-                             static_cast<std::uint64_t>(exponentByte - kExponentBias + 1023) << 52 |
+                             static_cast<std::uint64_t>(exponentByte - Real6::kExponentBias + 1023)
+                                 << 52 |
                              (mantissa & kFractionMask) << (52 - Real6::kFractionBits);
   double result = 0.0;
   std::memcpy(&result, &bits, sizeof result);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace zarvex {
 
@@ -29,7 +30,30 @@ class Real6 {
   static Real6 FromBytes(const Bytes& bytes);
 
   // The rounding applied on every store, exposed for callers that need the stored value itself.
-  static double Round(long double x);
+  // Inline because every block stores its output through it at every step: the usual case goes
+  // through the double nearest to x, whose 13 bits below the stored fraction decide the rounding
+  // exactly unless they read as an exact half (which the double's own rounding may have made of
+  // a value just below); that case and the ends of the range take the exact path.
+  static double Round(long double x) {
+    constexpr int kBelow = 52 - kFractionBits;
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << (kBelow - 1);
+    constexpr std::uint64_t kBelowMask = (std::uint64_t{1} << kBelow) - 1;
+    constexpr unsigned kLowest = 1023 - 127;  // doubles from 2^-127 to below 2^126 stay inside
+    constexpr unsigned kHighest = 1023 + 125;
+    const auto d = static_cast<double>(x);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    const auto exponent = static_cast<unsigned>((bits >> 52) & 0x7FF);
+    if ((bits & kBelowMask) == kHalf || exponent < kLowest || exponent > kHighest) {
+      return RoundExact(x);
+    }
+    bits = (bits + kHalf) & ~kBelowMask;
+    double result = 0.0;
+    std::memcpy(&result, &bits, sizeof result);
+    return result;
+  }
+  // The same rounding from the bits of the extended value, for every case.
+  static double RoundExact(long double x);
 
   // Largest magnitude the format holds: (2 - 2^-39) * 2^126.
   static long double Max();

@@ -30,7 +30,7 @@ RunOutcome RunConstantStep(Session& session) {
     b->Prepare(session);
 
   const long long n = run.n;
-  int shownPercent = -1;
+  long long nextShown = 0;
   bool abandoned = false;
   std::string failure;
   for (long long i = n / kMaxRecorded; i < n && !abandoned; ++i) {
@@ -49,10 +49,12 @@ RunOutcome RunConstantStep(Session& session) {
       abandoned = true;
       failure = e.what();
     }
-    // The window gets its chance (progress, Esc, Stop) once per percent of the run.
-    const int percent = static_cast<int>(100 * i / std::max(n - 1, 1LL));
-    if (percent != shownPercent) {
-      shownPercent = percent;
+    // The window gets its chance (progress, Esc, Stop) once per percent of the run; the next
+    // step at which the percentage changes is worked out once, not divided out every step.
+    if (i >= nextShown) {
+      const long long span = std::max(n - 1, 1LL);
+      const long long percent = 100 * i / span;
+      nextShown = ((percent + 1) * span + 99) / 100;
       ui.Progress(static_cast<double>(i) / static_cast<double>(n), FormatFixed(run.t, 8, 4));
       ui.ProcessEvents();
       if (ui.PollKey() == key::kEscape) run.stop = true;

@@ -58,10 +58,11 @@ void ScriptedUi::Progress(double fraction, const std::string& /*text*/) {
 
 bool ScriptedUi::AskParameters(ParameterRequest& request) {
   dialogsShown_.push_back(request);
-  std::optional<std::optional<DialogAnswer>> next = PopFront(dialogs_);
-  if (!next) return true;  // OK with the values as offered
-  if (!*next) return false;
-  const DialogAnswer& answer = **next;
+  if (dialogs_.empty()) return true;  // OK with the values as offered
+  const std::optional<DialogAnswer> next = std::move(dialogs_.front());
+  dialogs_.pop_front();
+  if (!next) return false;
+  const DialogAnswer& answer = *next;
   for (int k = 1; k <= request.count; ++k) {
     const auto i = static_cast<std::size_t>(k) - 1;
     if (i < answer.values.size()) request.Row(k).value = answer.values[i];

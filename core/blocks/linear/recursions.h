@@ -34,13 +34,16 @@ class SecondOrderLag {
   void Reset(long double step) {
     previous_ = 0.0L;
     stepSquared_ = step * step;
+    // Divisions are the dearest operations of the step; the ones by D and D^2 are done once.
+    inverseStep_ = 1.0L / step;
+    inverseStepSquared_ = 1.0L / static_cast<long double>(stepSquared_);
   }
   long double Next(long double forcing, long double y, long double a, long double b,
-                   long double step) {
-    const long double d2 = stepSquared_;
+                   long double /*step*/) {
     const long double next =
-        (forcing + y * b / step - a * (static_cast<long double>(previous_) - 2.0L * y) / d2) /
-        (a / d2 + b / step + 1.0L);
+        (forcing + y * b * inverseStep_ -
+         a * (static_cast<long double>(previous_) - 2.0L * y) * inverseStepSquared_) /
+        (a * inverseStepSquared_ + b * inverseStep_ + 1.0L);
     previous_ = y;
     return next;
   }
@@ -48,6 +51,8 @@ class SecondOrderLag {
  private:
   Real6 previous_;
   Real6 stepSquared_;
+  long double inverseStep_ = 0.0L;
+  long double inverseStepSquared_ = 0.0L;
 };
 
 }  // namespace zarvex

@@ -17,9 +17,11 @@ inline constexpr int kSignalInput = 0;
 // 1..6 for an input coming from a selector, kSignalInput otherwise (including no block at all).
 int SelectorNumber(const Block* source);
 
+// Trivial on purpose: the list is built at every step of every relay, and only the entries
+// up to the count are ever read.
 struct RoutedInput {
-  int selector = kSignalInput;
-  long double value = 0.0L;
+  int selector;
+  long double value;
 };
 
 // The wired inputs of a block in input order, each tagged with the selector it comes through.
@@ -33,7 +35,7 @@ class RoutedInputs {
   [[nodiscard]] std::size_t size() const { return count_; }
 
  private:
-  std::array<RoutedInput, Block::kMaxInputs> items_{};
+  std::array<RoutedInput, Block::kMaxInputs> items_;
   std::size_t count_ = 0;
 };
 
