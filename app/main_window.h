@@ -102,6 +102,10 @@ class MainWindow : public QMainWindow, private FileMenuHost {
   void SolveBtnClick();
   void SpeedButton1Click();
 
+  // The editor's cursor: the held element's ghost drawn over the saved pixels, and erased.
+  void ShowCursor();
+  void EraseCursor();
+
  Q_SIGNALS:
   // The window has closed for good: the program ends.
   void closed();
@@ -135,8 +139,6 @@ class MainWindow : public QMainWindow, private FileMenuHost {
   void SetRunModeCommands(bool enabled);
   void SetButtonEnabled(const char* name, bool enabled);
   void SetButtonDown(const char* name, bool down);
-  void ShowCursor();
-  void EraseCursor();
   void NotAvailable(const QString& what);
   void ShowWindow(const char* className, bool modal);
   void ApplyZoom(double zoom);

@@ -5,12 +5,16 @@
 #include <QSplashScreen>
 
 #include "app/calculator.h"
+#include "app/editor_wiring.h"
 #include "app/file_dialogs.h"
 #include "app/main_window.h"
+#include "app/parameters_wiring.h"
 #include "app/prompts.h"
 #include "app/snapshot_store.h"
+#include "app/solve_wiring.h"
 #include "app/splash_picture.h"
 #include "app/temp_folder.h"
+#include "app/undo_snapshot_store.h"
 #include "app/window_set.h"
 
 namespace zarvex::app {
@@ -20,12 +24,14 @@ Program::Services Program::DesktopServices() {
   services.prompts = std::make_unique<QtPrompts>();
   services.fileDialogs = std::make_unique<QtFileDialogs>();
   services.calculator = std::make_unique<DesktopCalculator>();
+  services.folders = ResolveFolders(
+      DetectFolderEnvironment(QCoreApplication::applicationFilePath().toStdString()));
   return services;
 }
 
 Program::Program(Services services, QStringList arguments)
     : services_(std::move(services)),
-      snapshots_(std::make_unique<MemorySnapshotStore>()),
+      snapshots_(std::make_unique<UndoSnapshotStore>()),
       temp_(std::make_unique<TempFolder>()),
       windows_(std::make_unique<WindowSet>()) {
   main_ = std::make_unique<MainWindow>(
@@ -33,6 +39,10 @@ Program::Program(Services services, QStringList arguments)
                          *snapshots_, *temp_, *windows_});
   main_->SetArguments(std::move(arguments));
   windows_->Create(main_.get());
+  InstallEditor(*main_, *temp_, static_cast<UndoSnapshotStore&>(*snapshots_),
+                *services_.fileDialogs);
+  InstallSolveWiring(*main_, *windows_, *services_.fileDialogs);
+  InstallParameterFeatures(*main_, *windows_, services_.folders);
   if (auto* prompts = dynamic_cast<QtPrompts*>(services_.prompts.get()))
     prompts->SetParent(main_.get());
   if (auto* dialogs = dynamic_cast<QtFileDialogs*>(services_.fileDialogs.get()))

@@ -2,10 +2,12 @@
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "app/calculator.h"
 #include "app/file_dialogs.h"
 #include "app/prompts.h"
+#include "core/config/folders.h"
 
 namespace zarvex::app {
 
@@ -22,6 +24,8 @@ class Program {
     std::unique_ptr<Prompts> prompts;
     std::unique_ptr<FileDialogs> fileDialogs;
     std::unique_ptr<CalculatorLauncher> calculator;
+    // Where the settings file and the help live; none keeps the program free of both.
+    std::optional<ProgramFolders> folders;
   };
   // The boxes, dialogs and calculator of the desktop.
   static Services DesktopServices();

@@ -71,6 +71,14 @@ void QtUi::ProcessEvents() {
 }
 
 void QtUi::Progress(double fraction, const std::string& text) {
+  // A run reports in the status bar, where it does not cover the scheme it animates.
+  if (status_ != nullptr) {
+    status_->SetInfo(fraction < 0 ? QString()
+                                  : QStringLiteral("%1 %  t = %2")
+                                        .arg(static_cast<int>(fraction * 100))
+                                        .arg(Q(text).trimmed()));
+    return;
+  }
   if (fraction < 0) {
     progress_.reset();
     return;

@@ -33,6 +33,12 @@ class QtUi : public Ui {
   // The status line and drawing surface exist once the main window is built.
   void Attach(StatusLine& status, SchemeView& view, QWidget& window);
   void SetWindows(Windows windows) { windows_ = std::move(windows); }
+  // One window at a time, for the parts that plug in separately.
+  [[nodiscard]] Windows& MutableWindows() { return windows_; }
+  // The parameter dialog alone, leaving the other windows as they are.
+  void SetAskParameters(std::function<bool(ParameterRequest&)> ask) {
+    windows_.askParameters = std::move(ask);
+  }
 
   void ErrorBox(const std::string& text) override;
   void InfoBox(const std::string& text) override;

@@ -1,7 +1,9 @@
 #include "app/window_set.h"
 
 #include "app/about_window.h"
+#include "app/graph_viewer_window.h"
 #include "app/placeholder_window.h"
+#include "app/points_table_window.h"
 #include "app/print_preview_window.h"
 
 namespace zarvex::app {
@@ -49,6 +51,10 @@ void WindowSet::Create(QWidget* mainWindow) {
     QWidget* window = nullptr;
     if (name == QLatin1String("TPrePrnForm")) {
       window = new PrintPreviewWindow(mainWindow);
+    } else if (name == QLatin1String("TFormGraphPg")) {
+      window = new GraphViewerWindow(mainWindow);
+    } else if (name == QLatin1String("TPntGridForm")) {
+      window = new PointsTableWindow(mainWindow);
     } else if (name == QLatin1String("TForm4")) {
       window = new AboutWindow(mainWindow);
     } else {
@@ -71,6 +77,16 @@ PrintPreviewWindow& WindowSet::Preview() const {
 
 AboutWindow& WindowSet::About() const {
   return *static_cast<AboutWindow*>(Window(QStringLiteral("TForm4")));
+}
+
+void WindowSet::Replace(const QString& className, QWidget* window) {
+  for (QWidget*& w : windows_) {
+    if (w->objectName() != className) continue;
+    if (w != window) delete w;
+    w = window;
+    return;
+  }
+  windows_.push_back(window);
 }
 
 void WindowSet::HideAll() const {

@@ -33,6 +33,8 @@ class WindowSet {
   [[nodiscard]] PrintPreviewWindow& Preview() const;
   [[nodiscard]] AboutWindow& About() const;
   void HideAll() const;
+  // Puts a real window in the place of a placeholder of the same class name, which is deleted.
+  void Replace(const QString& className, QWidget* window);
 
  private:
   std::vector<QWidget*> windows_;

@@ -1,0 +1,108 @@
+#include "app/parameters_wiring.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "app/help_browser.h"
+#include "app/language_wiring.h"
+#include "app/main_window.h"
+#include "app/parameter_dialog_window.h"
+#include "app/parameter_note_window.h"
+#include "app/parameter_table_window.h"
+#include "app/qt_ui.h"
+#include "app/window_set.h"
+#include "core/config/help_context.h"
+#include "core/session/session.h"
+
+namespace zarvex::app {
+namespace {
+
+constexpr int kHelpContents = 0;
+constexpr int kHelpSearch = 1;
+constexpr int kHelpOnHelp = 2;
+
+}  // namespace
+
+ParameterFeatures::ParameterFeatures(MainWindow& main, WindowSet& windows,
+                                     std::optional<ProgramFolders> folders)
+    : QObject(&main), main_(main), folders_(std::move(folders)) {
+  if (folders_) {
+    ini_ = std::make_unique<ProfileFile>(folders_->iniFile);
+    paths_ = LoadPaths(*ini_, *folders_);
+  }
+  auto* note = new ParameterNoteWindow(&main);
+  windows.Replace(QStringLiteral("TAbout3"), note);
+  dialog_ = new ParameterDialogWindow(&main);
+  dialog_->SetNoteWindow(note);
+  windows.Replace(QStringLiteral("TGMenu21Form"), dialog_);
+  languages_ = std::make_unique<LanguageWiring>(main, windows, ini_.get());
+  table_ = new ParameterTableWindow(
+      main.GetSession(), [this] { return languages_->State().russianBlockNames; }, &main);
+  windows.Replace(QStringLiteral("TGridForm"), table_);
+  help_ = new HelpBrowser(&main);
+  if (folders_) help_->SetFolder(folders_->helpFolder);
+
+  main.Ui().SetAskParameters([this](ParameterRequest& request) { return dialog_->Ask(request); });
+  Features& f = main.GetFeatures();
+  f.refreshParameterTable = [this] { table_->Refresh(); };
+  f.clearParameterTable = [this] { table_->Clear(); };
+  const auto languageChosen = [this] { help_->SetLanguage(languages_->State().checked); };
+  f.setLanguage = [this, languageChosen](int number) {
+    languages_->SetLanguage(LanguageOfNumber(number));
+    languageChosen();
+  };
+  f.readLanguage = [this, languageChosen] {
+    languages_->ReadLanguage();
+    languageChosen();
+  };
+  f.writeLanguage = [this] { languages_->WriteLanguage(); };
+  f.help = [this](int command) {
+    switch (command) {
+      case kHelpContents:
+        help_->ShowContents();
+        break;
+      case kHelpSearch:
+        help_->Search(QString());
+        break;
+      case kHelpOnHelp:
+        help_->ShowHelpOnHelp();
+        break;
+      default:
+        break;
+    }
+  };
+  // Installed after the main window's own key preview, so F1 is seen first.
+  qApp->installEventFilter(this);
+}
+
+ParameterFeatures::~ParameterFeatures() {
+  qApp->removeEventFilter(this);
+}
+
+int ParameterFeatures::HelpContextHere() {
+  const Scheme& scheme = main_.GetSession().scheme;
+  const int code = scheme.mode == "Bank" ? scheme.currentElement
+                                         : scheme.CellCode(scheme.cursor.x, scheme.cursor.y);
+  helpContext_ = HelpContext(code, scheme.mode, helpContext_);
+  return helpContext_;
+}
+
+void ParameterFeatures::ShowHelpHere() {
+  help_->ShowTopic(HelpContextHere());
+}
+
+bool ParameterFeatures::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != &main_) return false;
+  ShowHelpHere();
+  return true;
+}
+
+ParameterFeatures& InstallParameterFeatures(MainWindow& main, WindowSet& windows,
+                                            std::optional<ProgramFolders> folders) {
+  return *new ParameterFeatures(main, windows, std::move(folders));
+}
+
+}  // namespace zarvex::app

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <optional>
+
+#include "core/config/folders.h"
+#include "core/config/ini_file.h"
+
+namespace zarvex::app {
+
+class HelpBrowser;
+class LanguageWiring;
+class MainWindow;
+class ParameterDialogWindow;
+class ParameterTableWindow;
+class WindowSet;
+
+// The parameter dialog, the parameter table, the languages and the help, plugged into the main
+// window's feature hooks. A child of the main window, so it lives exactly as long.
+class ParameterFeatures : public QObject {
+  Q_OBJECT
+
+ public:
+  // Without folders the program has no settings file and no help pages (the tests of other
+  // windows run so, leaving nothing behind).
+  ParameterFeatures(MainWindow& main, WindowSet& windows, std::optional<ProgramFolders> folders);
+  ~ParameterFeatures() override;
+
+  [[nodiscard]] ParameterDialogWindow& Dialog() const { return *dialog_; }
+  [[nodiscard]] ParameterTableWindow& Table() const { return *table_; }
+  [[nodiscard]] LanguageWiring& Languages() const { return *languages_; }
+  [[nodiscard]] HelpBrowser& Help() const { return *help_; }
+  [[nodiscard]] ProfileFile* Ini() const { return ini_.get(); }
+  [[nodiscard]] const WorkFolders& Paths() const { return paths_; }
+
+  // The help topic of the cell under the editor's cursor (or of the element the bank holds).
+  [[nodiscard]] int HelpContextHere();
+  void ShowHelpHere();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  MainWindow& main_;
+  std::optional<ProgramFolders> folders_;
+  std::unique_ptr<ProfileFile> ini_;
+  WorkFolders paths_;
+  std::unique_ptr<LanguageWiring> languages_;
+  ParameterDialogWindow* dialog_ = nullptr;
+  ParameterTableWindow* table_ = nullptr;
+  HelpBrowser* help_ = nullptr;
+  int helpContext_ = 0;
+};
+
+// Builds the features over the main window and fills its hooks.
+ParameterFeatures& InstallParameterFeatures(MainWindow& main, WindowSet& windows,
+                                            std::optional<ProgramFolders> folders);
+
+}  // namespace zarvex::app

@@ -1,0 +1,160 @@
+#include "app/solve_wiring.h"
+
+#include <QAction>
+#include <QDir>
+#include <QObject>
+
+#include "app/graph_viewer_window.h"
+#include "app/main_window.h"
+#include "app/points_table_window.h"
+#include "app/qt_ui.h"
+#include "app/scheme_view.h"
+#include "app/status_line.h"
+#include "app/window_set.h"
+#include "core/scheme/editor.h"
+#include "core/session/session.h"
+#include "core/sim/run_mode.h"
+#include "core/sim/solve_dispatcher.h"
+
+namespace zarvex::app {
+namespace {
+
+// Owns the dispatcher and the editor whose cursor moves it borrows; a child of the main window,
+// so both go when the window goes.
+class SolveWiring : public QObject {
+ public:
+  SolveWiring(MainWindow& main, WindowSet& windows, FileDialogs& dialogs)
+      : QObject(&main),
+        main_(main),
+        session_(main.GetSession()),
+        editor_(session_.scheme, session_.ui()),
+        dispatcher_(session_, editor_) {
+    InstallFeatures();
+    InstallViewer(windows, dialogs);
+    InstallMouse();
+  }
+
+ private:
+  void InstallFeatures() {
+    Features& features = main_.GetFeatures();
+    features.prepareRun = [this] { return PrepareRun(); };
+    features.dispatchSolve = [this](int code) { DispatchSolve(code); };
+    features.runKey = [this](int vk) { RunKey(vk); };
+    features.releaseRunArrays = [this] {
+      HideCursor();
+      LeaveRunMode(session_);
+    };
+  }
+
+  void InstallViewer(WindowSet& windows, FileDialogs& dialogs) {
+    auto* viewer = qobject_cast<GraphViewerWindow*>(windows.Window(QStringLiteral("TFormGraphPg")));
+    if (viewer == nullptr) return;
+    GraphViewerWindow::Services services;
+    services.ui = &session_.ui();
+    services.dialogs = &dialogs;
+    services.preview = &windows.Preview();
+    services.pointsTable =
+        qobject_cast<PointsTableWindow*>(windows.Window(QStringLiteral("TPntGridForm")));
+    services.variableStep = [this] { return session_.settings.variable; };
+    const QDir points(QDir::current().filePath(QStringLiteral("Points")));
+    if (points.exists()) services.pointsFolder = points.path();
+    viewer->SetServices(std::move(services));
+    main_.Ui().MutableWindows().showGraphs = [viewer](const GraphRequest& request) {
+      return viewer->ShowGraphs(request);
+    };
+  }
+
+  void InstallMouse() {
+    SchemeView& view = main_.View();
+    QObject::connect(&view, &SchemeView::mousePressed, this,
+                     [this](QPoint pixel, Qt::MouseButton button, Qt::KeyboardModifiers) {
+                       if (session_.scheme.mode != "Run" || button != Qt::LeftButton) return;
+                       HideCursor();
+                       dispatcher_.Click(pixel.x(), pixel.y());
+                       ShowCursor();
+                     });
+    QObject::connect(&view, &SchemeView::mouseDoubleClicked, this,
+                     [this](QPoint pixel, Qt::MouseButton button, Qt::KeyboardModifiers) {
+                       if (session_.scheme.mode != "Run" || button != Qt::LeftButton) return;
+                       HideCursor();
+                       dispatcher_.DoubleClick(pixel.x(), pixel.y());
+                       ShowCursor();
+                     });
+  }
+
+  // A second Run in "Run" keeps the prepared order and the results of the last simulation.
+  bool PrepareRun() {
+    if (session_.plan) return true;
+    if (EnterRunMode(session_)) return true;
+    LeaveRunMode(session_);
+    return false;
+  }
+
+  void DispatchSolve(int code) {
+    if (code == 0) {
+      dispatcher_.StartRun();
+      ShowCursor();
+      return;
+    }
+    const auto solveCode = static_cast<SolveCode>(code);
+    HideCursor();
+    if (solveCode == SolveCode::kSolve) {
+      Simulate();
+    } else {
+      dispatcher_.synthesis = std::exchange(main_.SynthesisFlag(), false);
+      dispatcher_.Command(solveCode);
+    }
+    if (session_.scheme.mode == "Run") ShowCursor();
+  }
+
+  void Simulate() {
+    QAction* variable = main_.Action(QStringLiteral("Var1"));
+    session_.settings.variable = variable != nullptr && variable->isChecked();
+    SolveSchemeCommand(session_, dispatcher_);
+    // A scheme that allows only the constant step turns the Step menu back to it.
+    if (variable != nullptr && variable->isChecked() && !session_.settings.variable) {
+      if (QAction* constant = main_.Action(QStringLiteral("Constant1"))) constant->trigger();
+    }
+    main_.Status().SetInfo(QString());
+    // Observers show their miniatures; the whole surface is repainted with them.
+    main_.View().RedrawScheme();
+  }
+
+  void RunKey(int vk) {
+    const std::optional<KeyStep> step = TranslateKey(KeyEvent{vk});
+    if (!step) return;
+    HideCursor();
+    dispatcher_.Key(step->key);
+    ShowCursor();
+  }
+
+  void ShowCursor() {
+    if (cursorShown_) HideCursor();
+    const CellPos c = session_.scheme.cursor;
+    main_.View().SaveUnderCursor(c.x, c.y);
+    main_.View().DrawGhost(c.x, c.y, 0);
+    shown_ = c;
+    cursorShown_ = true;
+  }
+
+  void HideCursor() {
+    if (cursorShown_ && main_.View().CursorSaved())
+      main_.View().RestoreUnderCursor(shown_.x, shown_.y);
+    cursorShown_ = false;
+  }
+
+  MainWindow& main_;
+  Session& session_;
+  Editor editor_;
+  SolveDispatcher dispatcher_;
+  CellPos shown_;
+  bool cursorShown_ = false;
+};
+
+}  // namespace
+
+void InstallSolveWiring(MainWindow& main, WindowSet& windows, FileDialogs& dialogs) {
+  new SolveWiring(main, windows, dialogs);
+}
+
+}  // namespace zarvex::app

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace zarvex::app {
+
+class FileDialogs;
+class MainWindow;
+class WindowSet;
+
+// Plugs the run preparation and the solve dispatcher into the main window's features (Run,
+// Solve, Enter, keys and mouse in "Run", the run's progress in the status bar), and the graph
+// viewer and its points table into the port. The wiring lives as long as the main window.
+void InstallSolveWiring(MainWindow& main, WindowSet& windows, FileDialogs& dialogs);
+
+}  // namespace zarvex::app

@@ -1,0 +1,260 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <deque>
+#include <functional>
+
+#include "app/arithmetic_panel.h"
+#include "app/graph_viewer_window.h"
+#include "app/points_table_window.h"
+#include "app/qt_ui.h"
+#include "app/window_set.h"
+#include "core/blocks/block.h"
+#include "core/graphs/points_file.h"
+#include "core/scheme/scheme_file.h"
+#include "core/session/session.h"
+#include "tests/app/program_fixture.h"
+
+namespace zarvex::app {
+
+using testing::ProgramFixture;
+
+namespace {
+
+constexpr std::uint8_t kStep = 33;
+constexpr std::uint8_t kAperiodic = 22;
+constexpr std::uint8_t kTimeCharacteristic = 62;
+constexpr std::uint8_t kArrowRight = 1;
+
+std::filesystem::path P(const QString& path) {
+  return std::filesystem::path(path.toStdString());
+}
+
+// step (2, 2) -> aperiodic link (6, 2) -> time characteristic (10, 2), joined by two arrows.
+void WriteChain(const QString& path, bool broken = false) {
+  Scheme scheme;
+  scheme.PutCell(2, 2, kStep);
+  scheme.PutCell(5, 3, kArrowRight);
+  if (!broken) {
+    scheme.PutCell(6, 2, kAperiodic);
+    scheme.PutCell(9, 3, kArrowRight);
+    scheme.PutCell(10, 2, kTimeCharacteristic);
+  }
+  WriteScheme(scheme, P(path));
+}
+
+// The viewer's nested loop runs inside the command that opened it; the script acts each time the
+// loop waits for a key, one step per wait.
+class ViewerScript {
+ public:
+  explicit ViewerScript(GraphViewerWindow& viewer) : viewer_(viewer) {
+    QObject::connect(&viewer, &GraphViewerWindow::keyAwaited, &viewer, [this] {
+      if (steps_.empty()) {
+        // A loop with nothing left to do ends, so a failing test never hangs.
+        viewer_.PostKey(viewer_key::kEscape);
+        return;
+      }
+      auto step = std::move(steps_.front());
+      steps_.pop_front();
+      step();
+    });
+  }
+  ViewerScript& Then(std::function<void()> step) {
+    steps_.push_back(std::move(step));
+    return *this;
+  }
+  [[nodiscard]] bool Done() const { return steps_.empty(); }
+
+ private:
+  GraphViewerWindow& viewer_;
+  std::deque<std::function<void()>> steps_;
+};
+
+GraphViewerWindow& Viewer(const ProgramFixture& f) {
+  return *qobject_cast<GraphViewerWindow*>(
+      f.program->Windows().Window(QStringLiteral("TFormGraphPg")));
+}
+
+// The time dialog answered with a step of 0.01 and a time of 1.
+void AnswerTimes(ProgramFixture& f) {
+  f.Main().Ui().MutableWindows().askParameters = [](ParameterRequest& request) {
+    request.Row(1).value = 0.01L;
+    request.Row(2).value = 1.0L;
+    return true;
+  };
+}
+
+Curve Line(std::string name, std::vector<double> x, std::vector<double> y) {
+  return Curve{std::move(name), std::move(x), std::move(y)};
+}
+
+}  // namespace
+
+class GraphViewerTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void aWholeCycleRunsSolvesTracesSavesAndPrints();
+  void aBrokenSchemeGoesBackToEditWithItsErrorCells();
+  void arithmeticCombinesTwoCurvesIntoTheHighestFreeSlot();
+  void deletingTheOnlyCurveLeavesABlackPictureAndPgDnIsReturned();
+  void closingTheWindowEndsTheLoopAsEsc();
+};
+
+void GraphViewerTest::aWholeCycleRunsSolvesTracesSavesAndPrints() {
+  QTemporaryDir dir;
+  const QString scheme = dir.filePath(QStringLiteral("chain.shm"));
+  WriteChain(scheme);
+  ProgramFixture f({scheme});
+  AnswerTimes(f);
+  Session& session = f.Main().GetSession();
+  QCOMPARE(session.scheme.BlockCount(), 3);
+
+  f.Trigger("Run2");
+  QCOMPARE(f.Mode(), QStringLiteral("Run"));
+  f.Trigger("Solve1");
+  // 100 backward-difference steps of the first-order lag T = 1 with D = 0.01: 1 - 1.01^-100.
+  const double expected = 1.0 - std::pow(1.01, -100.0);
+  QVERIFY(std::fabs(session.scheme.BlockWithAnchor(6, 2)->output.Value() - expected) < 1e-9);
+  QVERIFY(f.StatusText().isEmpty());
+
+  GraphViewerWindow& viewer = Viewer(f);
+  const QString pnt = dir.filePath(QStringLiteral("lag.pnt"));
+  const QString pdf = dir.filePath(QStringLiteral("lag.pdf"));
+  Curve shown;
+  std::vector<int> traced;
+  ViewerScript script(viewer);
+  script
+      .Then([&] {
+        QVERIFY(viewer.isVisible());
+        QVERIFY(viewer.Slots().Filled(1));
+        shown = viewer.Slots().At(1);
+        QVERIFY(viewer.Picture().drawn);
+        QVERIFY(viewer.ScreenImage().save(QStringLiteral("/tmp/gv/viewer.png")));
+        viewer.PostKey(viewer_key::kUp);  // the trace starts at the slot's cursor, point 1
+      })
+      .Then([&] {
+        traced.push_back(*viewer.TraceIndex());
+        viewer.PostKey(viewer_key::kUp);
+      })
+      .Then([&] {
+        traced.push_back(*viewer.TraceIndex());
+        viewer.PostKey(viewer_key::kTab);
+      })
+      .Then([&] {
+        traced.push_back(*viewer.TraceIndex());
+        QVERIFY(viewer.ScreenImage().save(QStringLiteral("/tmp/gv/viewer_trace.png")));
+        viewer.grab().save(QStringLiteral("/tmp/gv/viewer_window.png"));
+        viewer.PostKey(viewer_key::kEscape);  // ends the trace, not the viewer
+      })
+      .Then([&] {
+        QVERIFY(!viewer.Tracing());
+        f.dialogs->answers.enqueue(pnt);
+        viewer.PostKey(viewer_key::kEnter);  // a filled slot: Enter saves it
+      })
+      .Then([&] {
+        QVERIFY(viewer.PrintToPdf(pdf));
+        viewer.PostKey(viewer_key::kEscape);
+      });
+  session.scheme.cursor = {11, 3};  // inside the observer
+  f.Main().EditEnterClick();
+  QVERIFY(script.Done());
+  QVERIFY(!viewer.isVisible());
+  QCOMPARE(f.Mode(), QStringLiteral("Run"));
+
+  // The recorded curve reached the viewer: one point per step of the run (N = T / D = 100), at
+  // times i * D, the last holding the lag's output after all 100 steps.
+  QCOMPARE(shown.Size(), std::size_t{100});
+  QVERIFY(std::fabs(shown.x.back() - 0.99) < 1e-9);
+  QVERIFY(std::fabs(shown.y.back() - expected) < 1e-6);
+  // Up starts the trace at point 1; Up steps to 2; Tab jumps a tenth of the curve ahead.
+  const int tenth = static_cast<int>(std::nearbyint(static_cast<double>(shown.Size()) * 0.1));
+  QCOMPARE(traced, (std::vector<int>{1, 2, 2 + tenth}));
+
+  const PointsReadResult read = ReadPointsFile(P(pnt));
+  QCOMPARE(read.outcome, PointsReadResult::Outcome::kLoaded);
+  QCOMPARE(read.curve.name, std::string("LAG"));
+  QCOMPARE(read.curve.Size(), shown.Size());
+  QVERIFY(std::fabs(read.curve.y.back() - shown.y.back()) < 1e-12);
+  QCOMPARE(viewer.PointsFileName(), pnt);
+
+  QVERIFY(QFileInfo(pdf).size() > 0);
+  QFile pdfFile(pdf);
+  QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+  QVERIFY(pdfFile.read(5) == "%PDF-");
+}
+
+void GraphViewerTest::aBrokenSchemeGoesBackToEditWithItsErrorCells() {
+  QTemporaryDir dir;
+  const QString scheme = dir.filePath(QStringLiteral("broken.shm"));
+  WriteChain(scheme, true);
+  ProgramFixture f({scheme});
+  f.Trigger("Run2");
+  QCOMPARE(f.Mode(), QStringLiteral("Edit"));
+  QVERIFY(!f.Main().GetSession().scheme.errorCells.empty());
+  QVERIFY(!f.Main().GetSession().plan.has_value());
+  bool errorShown = false;
+  for (const auto& shown : f.prompts->shown)
+    errorShown = errorShown || shown.text.contains(QStringLiteral("Ошибка в схеме"));
+  QVERIFY(errorShown);
+}
+
+void GraphViewerTest::arithmeticCombinesTwoCurvesIntoTheHighestFreeSlot() {
+  ProgramFixture f;
+  GraphViewerWindow& viewer = Viewer(f);
+  GraphRequest request;
+  request.slots = {Line("a", {0, 1, 2}, {1, 2, 3}), Line("b", {0, 1, 2}, {10, 20, 30})};
+  CurveSlots after;
+  ViewerScript script(viewer);
+  script
+      .Then([&] {
+        viewer.Arithmetic().Choose(2, CurveOperation::kSubtract, 1);
+        Q_EMIT viewer.Arithmetic().solveRequested();
+      })
+      .Then([&] {
+        after = viewer.Slots();
+        viewer.PostKey(viewer_key::kEscape);
+      });
+  QCOMPARE(viewer.ShowGraphs(request), key::kEscape);
+  QVERIFY(after.Filled(5));
+  QCOMPARE(after.At(5).name, std::string("2-1"));
+  QCOMPARE(after.At(5).y, (std::vector<double>{9, 18, 27}));
+  QCOMPARE(viewer.SlotButton(5)->text(), QStringLiteral("2-1"));
+}
+
+void GraphViewerTest::deletingTheOnlyCurveLeavesABlackPictureAndPgDnIsReturned() {
+  ProgramFixture f;
+  GraphViewerWindow& viewer = Viewer(f);
+  GraphRequest request;
+  request.slots = {Line("only", {0, 1}, {0, 1})};
+  bool drawnAfterDelete = true;
+  QString buttonText;
+  ViewerScript script(viewer);
+  script.Then([&] { viewer.PostKey(viewer_key::kDelete); }).Then([&] {
+    drawnAfterDelete = viewer.Picture().drawn;
+    buttonText = viewer.SlotButton(1)->text();
+    viewer.PostKey(viewer_key::kPageDown);
+  });
+  QCOMPARE(viewer.ShowGraphs(request), key::kPageDown);
+  QVERIFY(!drawnAfterDelete);
+  QCOMPARE(buttonText, QStringLiteral("Пусто"));
+}
+
+void GraphViewerTest::closingTheWindowEndsTheLoopAsEsc() {
+  ProgramFixture f;
+  GraphViewerWindow& viewer = Viewer(f);
+  GraphRequest request;
+  request.slots = {Line("only", {0, 1}, {0, 1})};
+  ViewerScript script(viewer);
+  script.Then([&] { viewer.close(); });
+  QCOMPARE(viewer.ShowGraphs(request), key::kEscape);
+  QVERIFY(!viewer.isVisible());
+}
+
+}  // namespace zarvex::app
+
+QTEST_MAIN(zarvex::app::GraphViewerTest)
+#include "graph_viewer_test.moc"

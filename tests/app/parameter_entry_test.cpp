@@ -1,0 +1,442 @@
+// The parameter dialog, the parameter table, the languages and the help, driven through the
+// program's own windows.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+
+#include "app/help_browser.h"
+#include "app/language_wiring.h"
+#include "app/main_window.h"
+#include "app/parameter_dialog_window.h"
+#include "app/parameter_table_window.h"
+#include "app/parameters_wiring.h"
+#include "app/scheme_view.h"
+#include "app/window_set.h"
+#include "core/blocks/block.h"
+#include "core/blocks/catalogue.h"
+#include "core/config/ini_file.h"
+#include "core/scheme/scheme_file.h"
+#include "core/session/session.h"
+#include "tests/app/program_fixture.h"
+
+namespace zarvex::app::testing {
+namespace {
+
+constexpr long double kPi = 3.1415926535897932385L;
+
+ProgramFolders FoldersIn(const QString& dir) {
+  const std::filesystem::path base = dir.toStdString();
+  ProgramFolders f;
+  f.programFolder = base;
+  f.iniFile = base / "ZARVEX.INI";
+  f.configTextFile = base / "CfFile.txt";
+  f.defaultsBase = base;
+  f.defaultTests = base / "Tests";
+  f.helpFolder = ZARVEX_TEST_HELP_FOLDER;
+  return f;
+}
+
+// The program with scripted boxes and its settings in a folder of the test's own.
+struct Started {
+  explicit Started(const QString& dir) {
+    Program::Services services;
+    services.prompts = std::make_unique<ScriptedPrompts>();
+    services.fileDialogs = std::make_unique<ScriptedFileDialogs>();
+    services.calculator = std::make_unique<ScriptedCalculator>();
+    services.folders = FoldersIn(dir);
+    program = std::make_unique<Program>(std::move(services), QStringList{});
+    program->Start(false);
+    program->Main().activateWindow();
+    if (!QTest::qWaitForWindowActive(&program->Main())) qWarning("the main window is not active");
+  }
+  [[nodiscard]] MainWindow& Main() const { return program->Main(); }
+  [[nodiscard]] ParameterFeatures& Features() const {
+    return *Main().findChild<ParameterFeatures*>();
+  }
+  [[nodiscard]] QString Caption(const char* action) const {
+    return Main().Action(QString::fromLatin1(action))->text();
+  }
+  std::unique_ptr<Program> program;
+};
+
+ParameterRequest OneRow(long double value) {
+  ParameterRequest request;
+  request.count = 1;
+  request.Row(1) = {"K =", Real6(value), 0};
+  return request;
+}
+
+}  // namespace
+
+class ParameterEntryTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void typedCharactersAreFiltered_data();
+  void typedCharactersAreFiltered();
+  void valuesAreShownInTheDialogLayout_data();
+  void valuesAreShownInTheDialogLayout();
+  void piEntryGivesMultiplesOfPi_data();
+  void piEntryGivesMultiplesOfPi();
+  void aFieldThatIsNoNumberKeepsTheFocus();
+  void okIsRefusedWhileAFieldIsNoNumber();
+  void cancelLeavesTheRequestUnchanged();
+  void rowsBeyondTheCountAreHiddenAndMarksMayBeDisabled();
+  void upAndDownWrapAroundTheShownFields();
+  void aFocusedCheckBoxShowsItsMarker();
+  void dialogAndTableStoreTheSameValueThatSurvivesSaving();
+  void tableListsEveryParameterUnderItsBlock();
+  void languageChangesCaptionsAndSurvivesARestart();
+  void anIniFileWithoutLanguageKeysStartsInRomanian();
+  void f1OnABlockOpensItsPage();
+  void helpContentsAndSearch();
+};
+
+void ParameterEntryTest::typedCharactersAreFiltered_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("digits and point") << "12.5"
+                                    << "12.5";
+  QTest::newRow("minus") << "-3"
+                         << "-3";
+  QTest::newRow("no exponent") << "1e5"
+                               << "15";
+  QTest::newRow("no plus") << "+7"
+                           << "7";
+  QTest::newRow("pi suffix") << "0.5Pi"
+                             << "0.5Pi";
+  QTest::newRow("lower pi") << "2pi"
+                            << "2pi";
+  QTest::newRow("letters and blanks dropped") << "a1 b,2"
+                                              << "12";
+}
+
+void ParameterEntryTest::typedCharactersAreFiltered() {
+  QFETCH(QString, typed);
+  QFETCH(QString, shown);
+  ParameterDialogWindow dialog;
+  dialog.Fill(OneRow(1));
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  QTest::keyClicks(dialog.Field(1), typed);
+  QCOMPARE(dialog.Field(1)->text(), shown);
+  QTest::keyClick(dialog.Field(1), Qt::Key_Backspace);
+  shown.chop(1);
+  QCOMPARE(dialog.Field(1)->text(), shown);
+}
+
+void ParameterEntryTest::valuesAreShownInTheDialogLayout_data() {
+  QTest::addColumn<double>("value");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("one") << 1.0 << " 1.0";
+  QTest::newRow("half") << 0.5 << " 0.50";
+  QTest::newRow("negative") << -2.25 << "-2.250";
+  QTest::newRow("thousandth") << 0.001 << " 0.0010";
+}
+
+void ParameterEntryTest::valuesAreShownInTheDialogLayout() {
+  QFETCH(double, value);
+  QFETCH(QString, shown);
+  ParameterDialogWindow dialog;
+  dialog.Fill(OneRow(value));
+  QCOMPARE(dialog.Field(1)->text(), shown);
+  QCOMPARE(dialog.Field(1)->selectedText(), shown);
+}
+
+void ParameterEntryTest::piEntryGivesMultiplesOfPi_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("times");
+  QTest::newRow("half pi") << "0.5Pi"
+                           << "0.5";
+  QTest::newRow("two pi") << "2pi"
+                          << "2";
+  QTest::newRow("hundredth pi") << "0.01Pi"
+                                << "0.01";
+}
+
+void ParameterEntryTest::piEntryGivesMultiplesOfPi() {
+  QFETCH(QString, typed);
+  QFETCH(QString, times);
+  ParameterDialogWindow dialog;
+  ParameterRequest request = OneRow(1);
+  dialog.Fill(request);
+  dialog.Field(1)->setText(typed);
+  dialog.Read(request);
+  // The decimal is read first, then multiplied by pi, then stored in six bytes.
+  const long double expected = std::stold(times.toStdString()) * kPi;
+  QCOMPARE(static_cast<long double>(request.Row(1).value),
+           static_cast<long double>(Real6(expected)));
+}
+
+void ParameterEntryTest::aFieldThatIsNoNumberKeepsTheFocus() {
+  ParameterDialogWindow dialog;
+  ParameterRequest request = OneRow(1);
+  request.count = 2;
+  request.Row(2) = {"T =", Real6(1.0L), 0};
+  dialog.Fill(request);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  dialog.Field(1)->setText(QStringLiteral("Pi"));
+  QTest::keyClick(dialog.Field(1), Qt::Key_Down);
+  QTRY_COMPARE(QApplication::focusWidget(), dialog.Field(1));
+  dialog.Field(1)->setText(QStringLiteral("1.5"));
+  QTest::keyClick(dialog.Field(1), Qt::Key_Down);
+  QTest::qWait(20);
+  QCOMPARE(QApplication::focusWidget(), dialog.Field(2));
+}
+
+void ParameterEntryTest::okIsRefusedWhileAFieldIsNoNumber() {
+  ParameterDialogWindow dialog;
+  dialog.Fill(OneRow(1));
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  dialog.Field(1)->setText(QStringLiteral("1.2.3"));
+  dialog.accept();
+  QVERIFY(dialog.isVisible());
+  dialog.Field(1)->setText(QStringLiteral("-0.25"));
+  dialog.accept();
+  QVERIFY(!dialog.isVisible());
+  QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void ParameterEntryTest::cancelLeavesTheRequestUnchanged() {
+  ParameterDialogWindow dialog;
+  ParameterRequest request = OneRow(3);
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    dialog.Field(1)->setText(QStringLiteral("7"));
+    dialog.Mark(1)->setChecked(true);
+    dialog.reject();
+  });
+  QVERIFY(!dialog.Ask(request));
+  QCOMPARE(static_cast<long double>(request.Row(1).value), 3.0L);
+  QCOMPARE(int(request.Row(1).mark), 0);
+}
+
+void ParameterEntryTest::rowsBeyondTheCountAreHiddenAndMarksMayBeDisabled() {
+  ParameterDialogWindow dialog;
+  ParameterRequest request;
+  request.count = 3;
+  request.marksEnabled = false;
+  for (int k = 1; k <= 3; ++k)
+    request.Row(k) = {"P" + std::to_string(k), Real6(static_cast<long double>(k)), 0};
+  dialog.Fill(request);
+  dialog.show();
+  for (int k = 1; k <= ParameterRequest::kMaxRows; ++k) {
+    QCOMPARE(dialog.Field(k)->isVisible(), k <= 3);
+    QCOMPARE(dialog.Mark(k)->isVisible(), k <= 3);
+    QCOMPARE(dialog.Name(k)->isVisible(), k <= 3);
+  }
+  QCOMPARE(dialog.Name(2)->text(), QStringLiteral("P2"));
+  QVERIFY(!dialog.Mark(1)->isEnabled());
+  request.marksEnabled = true;
+  request.Row(2).mark = 1;
+  dialog.Fill(request);
+  QVERIFY(dialog.Mark(1)->isEnabled());
+  QVERIFY(dialog.Mark(2)->isChecked());
+  dialog.Mark(3)->setChecked(true);
+  dialog.Read(request);
+  QCOMPARE(int(request.Row(3).mark), 1);
+  QCOMPARE(int(request.Row(1).mark), 0);
+}
+
+void ParameterEntryTest::upAndDownWrapAroundTheShownFields() {
+  ParameterDialogWindow dialog;
+  ParameterRequest request;
+  request.count = 3;
+  dialog.Fill(request);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  QCOMPARE(QApplication::focusWidget(), dialog.Field(1));
+  QTest::keyClick(dialog.Field(1), Qt::Key_Up);
+  QCOMPARE(QApplication::focusWidget(), dialog.Field(3));
+  QTest::keyClick(dialog.Field(3), Qt::Key_Down);
+  QCOMPARE(QApplication::focusWidget(), dialog.Field(1));
+  dialog.Mark(3)->setFocus();
+  QTest::keyClick(dialog.Mark(3), Qt::Key_Down);
+  QCOMPARE(QApplication::focusWidget(), dialog.Mark(1));
+}
+
+void ParameterEntryTest::aFocusedCheckBoxShowsItsMarker() {
+  ParameterDialogWindow dialog;
+  ParameterRequest request;
+  request.count = 2;
+  dialog.Fill(request);
+  dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+  dialog.Mark(1)->setFocus();
+  QCOMPARE(dialog.Mark(1)->text(), QStringLiteral("<"));
+  QTest::keyClick(dialog.Mark(1), Qt::Key_Down);
+  QCOMPARE(dialog.Mark(1)->text(), QString());
+  QCOMPARE(dialog.Mark(2)->text(), QStringLiteral("<"));
+}
+
+void ParameterEntryTest::dialogAndTableStoreTheSameValueThatSurvivesSaving() {
+  QTemporaryDir dir;
+  Started s(dir.path());
+  Session& session = s.Main().GetSession();
+  QVERIFY(session.scheme.PutCell(4, 4, 22));
+  QVERIFY(session.scheme.PutCell(12, 4, 22));
+  Block* viaDialog = session.scheme.BlockWithAnchor(4, 4);
+  Block* viaTable = session.scheme.BlockWithAnchor(12, 4);
+  QVERIFY(viaDialog != nullptr && viaTable != nullptr);
+
+  // The aperiodic link asks K, T and its bare Nu; T is the second row.
+  ParameterDialogWindow& dialog = s.Features().Dialog();
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    QCOMPARE(dialog.Name(2)->text(), QStringLiteral("T"));
+    dialog.Field(2)->setText(QStringLiteral("0.3"));
+    dialog.accept();
+  });
+  viaDialog->EditParameters(session);
+
+  ParameterTableWindow& table = s.Features().Table();
+  table.Refresh();
+  int row = -1;
+  for (int r = 0; r < table.Table().rowCount(); ++r) {
+    if (table.Table().item(r, 0)->text() == QString::number(viaTable->number)) row = r + 1;
+  }
+  QVERIFY(row > 0);
+  QCOMPARE(table.Table().item(row, 2)->text(), QStringLiteral("T"));
+  table.Table().item(row, ParameterTableWindow::kValueColumn)->setText(QStringLiteral("0.3"));
+
+  const long double expected = static_cast<long double>(Real6(0.3L));
+  QCOMPARE(static_cast<long double>(viaDialog->Parameter(1).value), expected);
+  QCOMPARE(static_cast<long double>(viaTable->Parameter(1).value), expected);
+  QCOMPARE(static_cast<long double>(viaTable->Parameter(0).value), 1.0L);
+
+  const std::filesystem::path file = (dir.path() + QStringLiteral("/two.sht")).toStdString();
+  WriteScheme(session.scheme, file);
+  Scheme reread;
+  ReadScheme(reread, file);
+  QCOMPARE(reread.BlockCount(), 2);
+  for (const auto& block : reread.Blocks())
+    QCOMPARE(static_cast<long double>(block->Parameter(1).value), expected);
+}
+
+void ParameterEntryTest::tableListsEveryParameterUnderItsBlock() {
+  QTemporaryDir dir;
+  Started s(dir.path());
+  Session& session = s.Main().GetSession();
+  QVERIFY(session.scheme.PutCell(4, 4, 22));
+  // A fresh settings file starts in Romanian; Russian gives the Russian block names.
+  s.Main().Action(QStringLiteral("RussianLang"))->trigger();
+  ParameterTableWindow& table = s.Features().Table();
+  table.Refresh();
+  QCOMPARE(table.Table().item(0, 0)->text(), QStringLiteral("1"));
+  QCOMPARE(table.Table().item(0, 1)->text(), QStringLiteral("Апериодическое звено"));
+  QCOMPARE(table.Table().item(0, 2)->text(), QStringLiteral("K"));
+  QCOMPARE(table.Table().item(1, 2)->text(), QStringLiteral("T"));
+  QCOMPARE(table.Table().item(1, 0)->text(), QString());
+  // "P" puts pi with three decimals into the cell.
+  table.Table().setCurrentCell(1, ParameterTableWindow::kValueColumn);
+  table.Table().editItem(table.Table().item(1, ParameterTableWindow::kValueColumn));
+  auto* editor = table.Table().findChild<QLineEdit*>();
+  QVERIFY(editor != nullptr);
+  QTest::keyClick(editor, Qt::Key_P, Qt::ShiftModifier);
+  QCOMPARE(editor->text(), QStringLiteral("3.142"));
+  QTest::keyClicks(editor, QStringLiteral("x"));
+  QCOMPARE(editor->text(), QStringLiteral("3.142"));
+  QVERIFY(!table.EnterValue(1, QStringLiteral("1..2")));
+  QCOMPARE(static_cast<long double>(session.scheme.BlockByNumber(1)->Parameter(1).value), 1.0L);
+  table.Clear();
+  QCOMPARE(table.Table().rowCount(), ParameterTableWindow::kEmptyRows);
+}
+
+void ParameterEntryTest::languageChangesCaptionsAndSurvivesARestart() {
+  QTemporaryDir dir;
+  {
+    Started s(dir.path());
+    s.Main().Action(QStringLiteral("RussianLang"))->trigger();
+    QCOMPARE(s.Caption("File1"), QStringLiteral("&Файл"));
+    QCOMPARE(s.Caption("Exit1"), QStringLiteral("&Выход"));
+    QCOMPARE(s.Main().Action(QStringLiteral("New1"))->statusTip(),
+             QStringLiteral("Создать новый файл (Ctrl+N)"));
+    QVERIFY(s.Main().Action(QStringLiteral("RussianLang"))->isChecked());
+    QCOMPARE(s.Features().Dialog().windowTitle(), QStringLiteral("Введите значения параметров"));
+    QCOMPARE(s.Features().Dialog().findChild<QLabel*>(QStringLiteral("LabelMark"))->text(),
+             QStringLiteral("Маркер"));
+    s.Main().Action(QStringLiteral("EnglishLang"))->trigger();
+    QCOMPARE(s.Caption("File1"), QStringLiteral("&File"));
+    QCOMPARE(s.Caption("Banck1"), QStringLiteral("&Banck of Blocks"));
+    // A Russian menu hint stays when another language follows.
+    QCOMPARE(s.Main().Action(QStringLiteral("New1"))->statusTip(),
+             QStringLiteral("Создать новый файл (Ctrl+N)"));
+    s.Main().Action(QStringLiteral("RomanianLang"))->trigger();
+    QCOMPARE(s.Caption("File1"), QStringLiteral("&Fisier"));
+    QVERIFY(s.Main().Labels().romanianNames);
+    s.Main().Action(QStringLiteral("RussianLang"))->trigger();
+    QVERIFY(!s.Main().Labels().romanianNames);
+    s.Main().GetSession().scheme.saved = true;
+    s.Main().close();
+  }
+  const std::optional<IniFile> ini = LoadIniFile((dir.path() + "/ZARVEX.INI").toStdString());
+  QVERIFY(ini.has_value());
+  QCOMPARE(ini->Value("Language", "Rus").value_or(""), std::string("1"));
+  QCOMPARE(ini->Value("Language", "Eng").value_or(""), std::string("0"));
+  QCOMPARE(ini->Value("Language", "Rom").value_or(""), std::string("0"));
+  Started again(dir.path());
+  QCOMPARE(again.Caption("File1"), QStringLiteral("&Файл"));
+  QCOMPARE(again.Caption("Lang1"), QStringLiteral("&Язык"));
+}
+
+void ParameterEntryTest::anIniFileWithoutLanguageKeysStartsInRomanian() {
+  QTemporaryDir dir;
+  Started s(dir.path());
+  // Starting without a settings file writes the three folders.
+  const std::optional<IniFile> ini = LoadIniFile((dir.path() + "/ZARVEX.INI").toStdString());
+  QVERIFY(ini.has_value());
+  QVERIFY(ini->Value("Path", "Schemes").has_value());
+  QVERIFY(ini->Value("Path", "Tests").has_value());
+  QCOMPARE(s.Caption("File1"), QStringLiteral("&Fisier"));
+  QVERIFY(s.Main().Action(QStringLiteral("RomanianLang"))->isChecked());
+}
+
+void ParameterEntryTest::f1OnABlockOpensItsPage() {
+  QTemporaryDir dir;
+  Started s(dir.path());
+  Session& session = s.Main().GetSession();
+  // Codes with their topics: the aperiodic link (22), the real derivative (23), the ideal relay
+  // (66 -> 40) and the selector family (54..59 -> 246).
+  const std::pair<int, int> cases[] = {{22, 22}, {23, 20}, {66, 40}, {57, 246}};
+  for (const auto& [code, topic] : cases) {
+    session.scheme.RemoveBlockAt(4, 4);
+    QVERIFY(session.scheme.PutCell(4, 4, static_cast<std::uint8_t>(code)));
+    session.scheme.mode = "Edit";
+    session.scheme.cursor = {4, 4};
+    QTest::keyClick(&s.Main().View(), Qt::Key_F1);
+    HelpBrowser& help = s.Features().Help();
+    QVERIFY(help.isVisible());
+    QCOMPARE(QFileInfo(help.CurrentPage()).fileName(), HelpBrowser::TopicFileName(topic));
+    QVERIFY(help.Browser().toPlainText().contains(QString::fromUtf8(
+        KindOf(code).nameRu.data(), static_cast<qsizetype>(KindOf(code).nameRu.size()))));
+  }
+  // An empty cell in the editor gives the editor's page.
+  session.scheme.cursor = {30, 30};
+  QTest::keyClick(&s.Main().View(), Qt::Key_F1);
+  QCOMPARE(QFileInfo(s.Features().Help().CurrentPage()).fileName(), HelpBrowser::TopicFileName(6));
+}
+
+void ParameterEntryTest::helpContentsAndSearch() {
+  QTemporaryDir dir;
+  Started s(dir.path());
+  HelpBrowser& help = s.Features().Help();
+  s.Main().Action(QStringLiteral("Contents1"))->trigger();
+  QCOMPARE(QFileInfo(help.CurrentPage()).fileName(), QStringLiteral("contents.html"));
+  s.Main().Action(QStringLiteral("HowtoUseHelp1"))->trigger();
+  QCOMPARE(QFileInfo(help.CurrentPage()).fileName(), QStringLiteral("how_to_use_help.html"));
+  help.Search(QStringLiteral("aperiodic"));
+  QVERIFY(help.Browser().toHtml().contains(HelpBrowser::TopicFileName(22)));
+}
+
+}  // namespace zarvex::app::testing
+
+QTEST_MAIN(zarvex::app::testing::ParameterEntryTest)
+#include "parameter_entry_test.moc"
