@@ -51,8 +51,8 @@ void Block::EditParameters(Session& session) {
 void Block::SetDefaults() {
   parameters_.clear();
   parameters_.reserve(kind_->parameters.size());
-  for (const ParameterSpec& spec : kind_->parameters) {
-    parameters_.push_back({Real6(spec.defaultValue), 0, std::string(spec.name), spec.named});
+  for (const ParameterSpec& entry : kind_->parameters) {
+    parameters_.push_back({Real6(entry.defaultValue), 0, std::string(entry.name), entry.named});
   }
 }
 
