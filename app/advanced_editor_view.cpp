@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QRubberBand>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "app/editor_wiring.h"
 #include "app/file_dialogs.h"
@@ -20,6 +22,9 @@ namespace {
 
 // The drop menu opens below and right of the mouse, clear of the dropped rectangle's corner.
 constexpr QPoint kDropMenuOffset(60, 77);
+// Outline sizes: a large block's picture and a one-cell element's.
+constexpr QSize kBlockOutline(62, 32);
+constexpr QSize kElementOutline(21, 11);
 
 constexpr const char* kLockedInEditor[] = {"EditBtn", "BankBtn", "RunBtn", "SolveBtn"};
 constexpr const char* kLockedItems[] = {"Banck1", "Run2"};
@@ -210,8 +215,20 @@ void AdvancedEditorView::SetSelectionButtons(bool on) {
   main_.Button(QStringLiteral("DelBtn"))->setEnabled(on);
 }
 
+void AdvancedEditorView::ShowOutlines(QPoint by) {
+  std::vector<QRect> outlines;
+  outlines.reserve(items_.blocks.size() + items_.elements.size());
+  for (const PixelPoint& p : items_.blocks)
+    outlines.emplace_back(QPoint(p.x, p.y) + by, kBlockOutline);
+  for (const PixelPoint& p : items_.elements)
+    outlines.emplace_back(QPoint(p.x, p.y) + by, kElementOutline);
+  main_.View().SetOutlines(std::move(outlines));
+}
+
 void AdvancedEditorView::ClearBand() {
   band_ = PixelRect{};
+  items_ = SelectedItems{};
+  main_.View().SetOutlines({});
   bandInProgress_ = false;
   bandWidget_->hide();
   SetSelectionButtons(false);
@@ -265,6 +282,7 @@ void AdvancedEditorView::Moved(QPoint pixel) {
     const QPoint by = pixel - dragOrigin_;
     drop_ = {band_.left + by.x(), band_.top + by.y(), band_.right + by.x(), band_.bottom + by.y()};
     ShowRect(*dropWidget_, drop_);
+    ShowOutlines(by);
   }
 }
 
@@ -284,6 +302,7 @@ void AdvancedEditorView::Released(QPoint pixel, Qt::MouseButton button) {
     } else {
       dragging_ = false;
       dropWidget_->hide();
+      ShowOutlines({});
     }
     return;
   }
@@ -298,6 +317,8 @@ void AdvancedEditorView::Released(QPoint pixel, Qt::MouseButton button) {
   band_ = PixelRect::Spanning(press_.x, press_.y, release.x, release.y);
   ShowRect(*bandWidget_, band_);
   SetSelectionButtons(true);
+  items_ = items;
+  ShowOutlines({});
 }
 
 void AdvancedEditorView::CutClick() {

@@ -50,6 +50,8 @@ class AdvancedEditorView : public QObject {
   [[nodiscard]] const PixelRect& DropRect() const { return drop_; }
   [[nodiscard]] bool Dragging() const { return dragging_; }
   [[nodiscard]] bool DropPending() const { return dropPending_; }
+  // The items of the selection that get an outline, where the selection was made.
+  [[nodiscard]] const SelectedItems& Items() const { return items_; }
 
   // Where a menu opens; replaced by the tests, which have no screen to show a menu on.
   std::function<void(QMenu&, QPoint global)> openMenu;
@@ -62,6 +64,8 @@ class AdvancedEditorView : public QObject {
   void ClearBand();
   void AfterChange();
   void SetSelectionButtons(bool on);
+  // Outlines the selected items shifted as the drop rectangle is from the band.
+  void ShowOutlines(QPoint by);
   [[nodiscard]] QPoint Global(QPoint pixel) const;
 
   MainWindow& main_;
@@ -74,6 +78,7 @@ class AdvancedEditorView : public QObject {
   QMenu* contextMenu_;
   PixelRect band_;
   PixelRect drop_;
+  SelectedItems items_;
   PixelPoint press_;
   QPoint dragOrigin_;
   QPoint lastPress_;

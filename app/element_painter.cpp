@@ -88,4 +88,17 @@ void ElementPainter::DrawText(int x, int y, const QString& text, int colour) {
   painter_.restore();
 }
 
+void ElementPainter::DrawPolyline(std::span<const QPoint> points, int colour) {
+  if (points.empty()) return;
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing, smooth_);
+  QPen pen(Colour(colour));
+  pen.setWidthF(smooth_ ? 1.0 : 0.0);
+  painter_.setPen(pen);
+  painter_.drawPolyline(points.data(), static_cast<int>(points.size()));
+  // Thin lines may leave out their last pixel, and the curve's end is where the eye looks.
+  painter_.drawPoint(points.back());
+  painter_.restore();
+}
+
 }  // namespace zarvex::app

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
+#include <span>
 
 #include "app/palette.h"
 
@@ -37,6 +39,8 @@ class ElementPainter {
   void FillPixels(int x1, int y1, int x2, int y2, int colour);
   // Text in a palette colour with its top-left corner at (x, y), in the pictogram font.
   void DrawText(int x, int y, const QString& text, int colour);
+  // Connected one-pixel lines through the points in a palette colour, both ends inked.
+  void DrawPolyline(std::span<const QPoint> points, int colour);
 
   [[nodiscard]] QColor Colour(int index) const { return InkColour(ink_, index); }
 

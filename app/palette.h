@@ -36,6 +36,8 @@ inline constexpr DrawStyle kBankHighlight{15, 1};
 inline constexpr int kNumberBox = 5;
 inline constexpr int kNumberText = 15;
 inline constexpr int kMarkedArea = 3;
+// Items of the advanced editor's selection keep their background and take this ink.
+inline constexpr int kSelection = 8;
 }  // namespace style
 
 // The style of a large block in the big bank: its group colour behind white drawings.

@@ -1,9 +1,12 @@
 #include "app/parameters_wiring.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 
+#include "app/bank_view.h"
 #include "app/help_browser.h"
+#include "app/help_popup.h"
 #include "app/language_wiring.h"
 #include "app/main_window.h"
 #include "app/parameter_dialog_window.h"
@@ -11,6 +14,7 @@
 #include "app/parameter_table_window.h"
 #include "app/qt_ui.h"
 #include "app/window_set.h"
+#include "core/blocks/catalogue.h"
 #include "core/config/help_context.h"
 #include "core/session/session.h"
 
@@ -41,6 +45,15 @@ ParameterFeatures::ParameterFeatures(MainWindow& main, WindowSet& windows,
   windows.Replace(QStringLiteral("TGridForm"), table_);
   help_ = new HelpBrowser(&main);
   if (folders_) help_->SetFolder(folders_->helpFolder);
+  helpPopup_ = new HelpPopup(*help_, &main);
+  helpPopup_->mode = [this] { return QString::fromStdString(main_.GetSession().scheme.mode); };
+  connect(&main.Bank(), &BankView::bigBankClicked, this, [this](int code, Qt::MouseButton button) {
+    if (button != Qt::RightButton) return;
+    const std::string_view name =
+        languages_->State().russianBlockNames ? CellNameRu(code) : CellNameRo(code);
+    helpPopup_->OpenFor(code, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                        QCursor::pos());
+  });
 
   main.Ui().SetAskParameters([this](ParameterRequest& request) { return dialog_->Ask(request); });
   Features& f = main.GetFeatures();

@@ -10,6 +10,7 @@
 namespace zarvex::app {
 
 class HelpBrowser;
+class HelpPopup;
 class LanguageWiring;
 class MainWindow;
 class ParameterDialogWindow;
@@ -31,8 +32,11 @@ class ParameterFeatures : public QObject {
   [[nodiscard]] ParameterTableWindow& Table() const { return *table_; }
   [[nodiscard]] LanguageWiring& Languages() const { return *languages_; }
   [[nodiscard]] HelpBrowser& Help() const { return *help_; }
+  // Opened by a right click on a block of the big bank.
+  [[nodiscard]] HelpPopup& HelpMenu() const { return *helpPopup_; }
   [[nodiscard]] ProfileFile* Ini() const { return ini_.get(); }
   [[nodiscard]] const WorkFolders& Paths() const { return paths_; }
+  [[nodiscard]] const std::optional<ProgramFolders>& Folders() const { return folders_; }
 
   // The help topic of the cell under the editor's cursor (or of the element the bank holds).
   [[nodiscard]] int HelpContextHere();
@@ -50,6 +54,7 @@ class ParameterFeatures : public QObject {
   ParameterDialogWindow* dialog_ = nullptr;
   ParameterTableWindow* table_ = nullptr;
   HelpBrowser* help_ = nullptr;
+  HelpPopup* helpPopup_ = nullptr;
   int helpContext_ = 0;
 };
 

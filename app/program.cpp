@@ -5,6 +5,7 @@
 #include <QSplashScreen>
 
 #include "app/calculator.h"
+#include "app/descriptions_window.h"
 #include "app/editor_wiring.h"
 #include "app/file_dialogs.h"
 #include "app/main_window.h"
@@ -43,6 +44,7 @@ Program::Program(Services services, QStringList arguments)
                 *services_.fileDialogs);
   InstallSolveWiring(*main_, *windows_, *services_.fileDialogs);
   InstallParameterFeatures(*main_, *windows_, services_.folders);
+  InstallDescriptions(*main_, *windows_);
   if (auto* prompts = dynamic_cast<QtPrompts*>(services_.prompts.get()))
     prompts->SetParent(main_.get());
   if (auto* dialogs = dynamic_cast<QtFileDialogs*>(services_.fileDialogs.get()))

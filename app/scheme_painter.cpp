@@ -1,7 +1,11 @@
 #include "app/scheme_painter.h"
 
+#include <QPoint>
+#include <vector>
+
 #include "core/blocks/block.h"
 #include "core/blocks/catalogue.h"
+#include "core/blocks/observers/observer_block.h"
 #include "core/scheme/scheme.h"
 
 namespace zarvex::app {
@@ -34,15 +38,42 @@ SchemePainter::SchemePainter(ElementPainter& elements, const Scheme& scheme,
 
 DrawStyle SchemePainter::CellStyle(const Scheme& scheme, int x, int y, bool fullRedraw) {
   const bool marked = scheme.marked.Contains(x, y);
-  if (Scheme::IsLargeCode(scheme.CellCode(x, y)))
-    return marked ? style::kLargeBlockMarked : style::kLargeBlock;
-  if (!marked) return style::kCell;
-  return fullRedraw ? style::kCellMarkedFullRedraw : style::kCellMarked;
+  DrawStyle drawn = marked ? style::kCellMarked : style::kCell;
+  if (Scheme::IsLargeCode(scheme.CellCode(x, y))) {
+    drawn = marked ? style::kLargeBlockMarked : style::kLargeBlock;
+  } else if (marked && fullRedraw) {
+    drawn = style::kCellMarkedFullRedraw;
+  }
+  // The advanced editor marks only what the mouse selected, and shows it so while it is dragged.
+  if (marked && scheme.mode == "AdvRed") drawn.foreground = style::kSelection;
+  return drawn;
 }
 
 void SchemePainter::PaintElementAt(int x, int y, bool fullRedraw) {
   elements_.DrawElement(kCellWidth * x, kCellHeight * y, CellStyle(scheme_, x, y, fullRedraw),
                         scheme_.CellCode(x, y));
+  if (Scheme::IsLargeCode(scheme_.CellCode(x, y)) && scheme_.IsBlockAnchor(x, y))
+    PaintMiniature(x, y);
+}
+
+void SchemePainter::PaintMiniature(int x, int y) {
+  const auto* observer = dynamic_cast<const ObserverBlock*>(scheme_.BlockWithAnchor(x, y));
+  if (observer == nullptr || observer->Miniature().empty()) return;
+  // The curves replace the pictogram inside its box so that they stay legible; the block's
+  // frame and number box remain.
+  const int left = kCellWidth * x + MiniatureBox::kLeftInset;
+  const int top = kCellHeight * y + MiniatureBox::kTopInset;
+  const DrawStyle style = CellStyle(scheme_, x, y, false);
+  elements_.FillPixels(left, top, left + MiniatureBox::kWidth - 1, top + MiniatureBox::kHeight - 1,
+                       style.background);
+  std::vector<QPoint> points;
+  for (const std::vector<PixelPoint>& line : observer->Miniature()) {
+    points.clear();
+    points.reserve(line.size());
+    for (const PixelPoint& p : line)
+      points.emplace_back(p.x, p.y);
+    elements_.DrawPolyline(points, style.foreground);
+  }
 }
 
 void SchemePainter::PaintAll() {

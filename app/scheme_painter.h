@@ -39,6 +39,7 @@ class SchemePainter {
 
  private:
   void PaintElementAt(int x, int y, bool fullRedraw);
+  void PaintMiniature(int x, int y);
   void PaintLabels(int number, int x, int y, int code);
   [[nodiscard]] bool HasRoomForLabels(int x, int y) const;
 

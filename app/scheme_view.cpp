@@ -6,10 +6,17 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/scheme/scheme.h"
 
 namespace zarvex::app {
+namespace {
+
+// White, as the pictograms' lines, so that an outline reads over blocks and empty surface alike.
+constexpr int kOutlineColour = 15;
+
+}  // namespace
 
 // The picture on which the scheme is drawn: it shows the surface and passes the mouse on.
 class SurfaceWidget : public QWidget {
@@ -28,6 +35,16 @@ class SurfaceWidget : public QWidget {
     const QRectF source(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
                         exposed.height() * ratio);
     painter.drawImage(QRectF(exposed), image, source);
+    if (view_.outlines_.empty()) return;
+    QPen pen(PaletteColour(kOutlineColour));
+    pen.setStyle(Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const double z = view_.Zoom();
+    for (const QRect& r : view_.outlines_) {
+      painter.drawRect(QRectF(r.x() * z, r.y() * z, (r.width() - 1) * z, (r.height() - 1) * z));
+    }
   }
   void mousePressEvent(QMouseEvent* e) override {
     Q_EMIT view_.mousePressed(view_.ToLogical(e->position().toPoint()), e->button(),
@@ -92,6 +109,12 @@ void SchemeView::Paint(Draw&& draw, const QRect& dirtyLogical) {
                          dirtyLogical.height() * z)
                       .toAlignedRect()
                       .adjusted(-1, -1, 1, 1));
+}
+
+void SchemeView::SetOutlines(std::vector<QRect> outlines) {
+  if (outlines == outlines_) return;
+  outlines_ = std::move(outlines);
+  widget_->update();
 }
 
 void SchemeView::RedrawScheme() {

@@ -48,6 +48,11 @@ class SchemeView : public QScrollArea {
   // Whether pixels under the cursor are kept (a full redraw drops them with the ghost).
   [[nodiscard]] bool CursorSaved() const { return cursorSaved_.has_value(); }
 
+  // Dotted frames shown over the surface without touching it, in logical pixels: the outlines
+  // of a dragged selection, which move with every mouse step.
+  void SetOutlines(std::vector<QRect> outlines);
+  [[nodiscard]] const std::vector<QRect>& Outlines() const { return outlines_; }
+
   [[nodiscard]] double Zoom() const { return surface_.Zoom(); }
   void SetZoom(double zoom);
   void ZoomIn();
@@ -90,6 +95,7 @@ class SchemeView : public QScrollArea {
   QImage picture_;
   std::optional<QPoint> cursorSaved_;
   std::optional<Ghost> ghost_;
+  std::vector<QRect> outlines_;
 };
 
 }  // namespace zarvex::app
