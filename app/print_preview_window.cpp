@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryFile>
@@ -20,6 +21,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+
+#include "app/line_art_image.h"
 
 namespace zarvex::app {
 namespace {
@@ -80,7 +83,7 @@ class PreviewPage : public QWidget {
   void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    window_.PaintPicture(painter, window_.CurrentRect());
+    window_.PaintPicture(painter, window_.CurrentRect(), window_.ShownPicture());
     if (dragFrame_) {
       painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
       painter.drawRect(dragFrame_->adjusted(0, 0, -1, -1));
@@ -208,7 +211,26 @@ void PrintPreviewWindow::Restart() {
 void PrintPreviewWindow::ApplyPageZoom() {
   const QSize page = PageSize();
   page_->setFixedSize(Scaled(page.width(), pageZoom_), Scaled(page.height(), pageZoom_));
+  RescaleShown();
   page_->update();
+}
+
+void PrintPreviewWindow::RescaleShown() {
+  const int zoom = pictureZoom_ * pageZoom_;
+  if (!lineArt_ || zoom == shownZoom_) return;
+  shownZoom_ = zoom;
+  // Shrinking by 10000 / (picture zoom · page zoom) gives the picture at both zooms at once.
+  QProgressDialog progress(this);
+  progress.setWindowTitle(language_ == Language::kRussian ? QStringLiteral("Прогресс")
+                                                          : QStringLiteral("Progress"));
+  progress.setCancelButton(nullptr);
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(400);
+  const LineArt scaled = ScaleLineArt(*lineArt_, 10000, zoom, [&progress](int done, int total) {
+    progress.setMaximum(total);
+    progress.setValue(done);
+  });
+  shown_ = ImageOf(scaled);
 }
 
 bool PrintPreviewWindow::SetPageZoomText(const QString& text) {
@@ -249,6 +271,7 @@ void PrintPreviewWindow::ApplyPictureZoom(int zoom) {
   const QSize page = PageSize();
   origin_ = QPoint(std::max(1, std::min(origin_.x(), page.width() - pictureSize_.width())),
                    std::max(1, std::min(origin_.y(), page.height() - pictureSize_.height())));
+  RescaleShown();
   page_->update();
 }
 
@@ -261,16 +284,23 @@ void PrintPreviewWindow::DropPictureAt(QPoint previewTopLeft) {
   page_->update();
 }
 
-void PrintPreviewWindow::PaintPicture(QPainter& painter, const QRectF& target) const {
-  if (picture_.isNull()) return;
+void PrintPreviewWindow::PaintPicture(QPainter& painter, const QRectF& target,
+                                      const QImage& picture) const {
+  if (picture.isNull()) return;
   painter.save();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(target, picture_);
+  // Rescaled line art is drawn at its own size, pixel for pixel; only the rest is smoothed.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, shown_.isNull());
+  painter.drawImage(target, picture);
   painter.restore();
 }
 
 void PrintPreviewWindow::SetPicture(const QImage& picture) {
   picture_ = picture;
+  lineArt_.reset();
+  shown_ = QImage();
+  shownZoom_ = 0;
+  // Line art is rescaled from device pixels; a picture with another pixel ratio is stretched.
+  if (picture_.devicePixelRatio() == 1.0) lineArt_ = LineArtOf(picture_);
   Restart();
 }
 
@@ -297,7 +327,8 @@ bool PrintPreviewWindow::PrintJob() {
   const QRect place = PictureOnPage();
   PaintPicture(painter,
                QRectF(std::round(dots * place.x()), std::round(dots * place.y()),
-                      std::round(dots * place.width()), std::round(dots * place.height())));
+                      std::round(dots * place.width()), std::round(dots * place.height())),
+               picture_);
   // The job ends in every case, so a failed drawing never leaves a half-open document.
   return painter.end();
 }

@@ -8,6 +8,9 @@
 #include <memory>
 #include <optional>
 
+#include "core/graphs/line_art.h"
+#include "core/lang/language.h"
+
 class QComboBox;
 class QPrinter;
 class QScrollArea;
@@ -60,6 +63,11 @@ class PrintPreviewWindow : public QDialog {
   [[nodiscard]] QRect CurrentRect() const;
   // Moves the picture so that its top-left corner is at a preview pixel, kept on the page.
   void DropPictureAt(QPoint previewTopLeft);
+  // The picture as the preview draws it at the current zooms: black-and-white pictures are
+  // rescaled pixel by pixel so that thin lines stay black; others are stretched smoothly.
+  [[nodiscard]] const QImage& ShownPicture() const { return shown_.isNull() ? picture_ : shown_; }
+  // The caption of the progress window of long rescaling.
+  void SetLanguage(Language language) { language_ = language; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -70,7 +78,8 @@ class PrintPreviewWindow : public QDialog {
   void Restart();
   void ApplyPageZoom();
   void ApplyPictureZoom(int zoom);
-  void PaintPicture(QPainter& painter, const QRectF& target) const;
+  void RescaleShown();
+  void PaintPicture(QPainter& painter, const QRectF& target, const QImage& picture) const;
   bool PrintJob();
 
   std::unique_ptr<QPrinter> printer_;
@@ -79,6 +88,10 @@ class PrintPreviewWindow : public QDialog {
   QScrollArea* scroll_;
   PreviewPage* page_;
   QImage picture_;
+  std::optional<LineArt> lineArt_;
+  QImage shown_;
+  int shownZoom_ = 0;  // picture zoom times page zoom that shown_ was made for
+  Language language_ = Language::kEnglish;
   QPoint origin_;
   QSize pictureSize_;
   int pageZoom_ = 100;

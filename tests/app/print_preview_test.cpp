@@ -86,6 +86,7 @@ class PrintPreviewTest : public QObject {
   void thePictureStartsCentredBelowTheTopAndFollowsThePageZoom();
   void aWidePictureStartsAtTheLeftEdge();
   void thePictureZoomKeepsThePictureOnThePage();
+  void shrunkLineArtKeepsItsThinLinesBlack();
   void draggingMovesThePictureAndStopsAtThePageEdge();
   void pageWidthFillsTheVisibleWidth();
   void printsToPdfWithoutAPrinter();
@@ -174,6 +175,33 @@ void PrintPreviewTest::thePictureZoomKeepsThePictureOnThePage() {
   QCOMPARE(preview.PictureOnPage(), QRect(1, 2, 800, 200));
   QVERIFY(preview.SetPictureZoomText(QStringLiteral("50%")));
   QCOMPARE(preview.PictureOnPage(), QRect(1, 2, 200, 50));
+}
+
+void PrintPreviewTest::shrunkLineArtKeepsItsThinLinesBlack() {
+  // A white 300 x 90 picture with a one-pixel black line in row 31 and a grey dot.
+  QImage art(300, 90, QImage::Format_RGB32);
+  art.fill(Qt::white);
+  for (int x = 0; x < 300; ++x)
+    art.setPixel(x, 31, qRgb(0, 0, 0));
+  PrintPreviewWindow preview;
+  UseBareA4(preview.Printer());
+  preview.SetPicture(art);
+  QVERIFY(preview.SetPictureZoomText(QStringLiteral("50%")));
+  QVERIFY(preview.SetPageZoomText(QStringLiteral("50%")));
+  // A quarter in each direction: row 31 falls in destination row 7 (source rows 28..31), which
+  // stays fully black where averaging would have left a light grey.
+  const QImage& shown = preview.ShownPicture();
+  QCOMPARE(shown.size(), QSize(75, 23));
+  for (int x = 0; x < 75; ++x)
+    QCOMPARE(shown.pixel(x, 7), qRgb(0, 0, 0));
+  QCOMPARE(shown.pixel(10, 6), qRgb(255, 255, 255));
+  QCOMPARE(shown.pixel(10, 8), qRgb(255, 255, 255));
+
+  // A picture with greys is no line art: the preview stretches the picture itself.
+  art.setPixel(5, 5, qRgb(128, 128, 128));
+  preview.SetPicture(art);
+  QVERIFY(preview.SetPictureZoomText(QStringLiteral("50%")));
+  QCOMPARE(preview.ShownPicture().size(), QSize(300, 90));
 }
 
 void PrintPreviewTest::draggingMovesThePictureAndStopsAtThePageEdge() {
