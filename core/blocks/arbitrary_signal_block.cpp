@@ -48,10 +48,6 @@ int FindOrder(const PayloadReader& in) {
 
 }  // namespace
 
-std::unique_ptr<Block> ArbitrarySignalBlock::Create(const KindInfo& kind) {
-  return std::make_unique<ArbitrarySignalBlock>(kind);
-}
-
 void ArbitrarySignalBlock::SetDefaults() {
   Block::SetDefaults();
   table_.fill(Real6(1.0L));

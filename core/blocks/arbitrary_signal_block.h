@@ -20,7 +20,6 @@ class ArbitrarySignalBlock : public Block {
   static constexpr int kMaxOrder = 255;
 
   explicit ArbitrarySignalBlock(const KindInfo& kind) : Block(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void SetDefaults() override;
   // Shows the title "Function", asks n (rounded half to even and kept within 0..255), then a0..an

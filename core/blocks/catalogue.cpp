@@ -134,7 +134,7 @@ constexpr KindInfo Subtraction(KindInfo k, InputOrder order, bool fromBelow, boo
 }
 
 constexpr KindInfo TransferFunction(KindInfo k) {
-  return WithPayload(k, PayloadKind::kTransferFunction, &TransferFunctionBlock::Create);
+  return WithPayload(k, PayloadKind::kTransferFunction, &MakeBlock<TransferFunctionBlock>);
 }
 
 // One-cell blocks have no group of their own: the bank draws every one-cell element on colour 7.
@@ -254,7 +254,7 @@ Row(116, "Генератор функции времени",                 1, 
 Row(117, "Генератор пилообразного сигнала",           1, kSawtoothPeriodFirst, kSave021, 156, 12, kConst),
 WithPayload(
 Row(118, "Генератор произвольного сигнала",           1, kSignalOrder,    kNoS,      178, 12, kConst),
-    PayloadKind::kArbitrarySignal, &ArbitrarySignalBlock::Create),
+    PayloadKind::kArbitrarySignal, &MakeBlock<ArbitrarySignalBlock>),
 Row(119, "Ждущий генератор (одновибратор)",           1, kOneShot,        kSave01,   180, 12, kConst),
 Row(120, "Генератор функции времени",                 1, kUpperA,         kSave0,    172, 12, kConst),
 Row(121, "Генератор функции времени",                 1, kUpperA,         kSave0,    174, 12, kConst),

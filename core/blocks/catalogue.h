@@ -38,6 +38,12 @@ enum class InputOrder : std::uint8_t {
 
 using BlockFactory = std::unique_ptr<Block> (*)(const KindInfo&);
 
+// The factory of a kind class that is built from its catalogue row alone.
+template <class Kind>
+std::unique_ptr<Block> MakeBlock(const KindInfo& kind) {
+  return std::make_unique<Kind>(kind);
+}
+
 // Everything the program knows about one block kind, one row per code 17..143.
 struct KindInfo {
   std::uint8_t code = 0;

@@ -72,10 +72,6 @@ int RoundedDegree(long double value) {
 
 }  // namespace
 
-std::unique_ptr<Block> TransferFunctionBlock::Create(const KindInfo& kind) {
-  return std::make_unique<TransferFunctionBlock>(kind);
-}
-
 void TransferFunctionBlock::SetDefaults() {
   Block::SetDefaults();
   SetPolynomials(MakePolynom({1.0L}), MakePolynom({1.0L}));

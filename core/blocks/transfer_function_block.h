@@ -22,7 +22,6 @@ class TransferFunctionBlock : public Block {
   static constexpr int kMaxDegree = 255;
 
   explicit TransferFunctionBlock(const KindInfo& kind) : Block(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void SetDefaults() override;
   // The degree dialog "m", "n", then one dialog per coefficient with its initial value ("a" i

@@ -17,10 +17,6 @@ constexpr int kHeldAtZeroCode = 50;
 ControlledIntegrator::ControlledIntegrator(const KindInfo& kind)
     : Block(kind), holdsAtZero_(kind.code == kHeldAtZeroCode) {}
 
-std::unique_ptr<Block> ControlledIntegrator::Create(const KindInfo& kind) {
-  return std::make_unique<ControlledIntegrator>(kind);
-}
-
 void ControlledIntegrator::EditParameters(Session& session) {
   DialogField memory{0, "Memory", false};
   memory.value = &memory_;

@@ -13,7 +13,6 @@ namespace zarvex {
 class ControlledIntegrator : public Block {
  public:
   explicit ControlledIntegrator(const KindInfo& kind);
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Prepare(Session& session) override;

@@ -32,10 +32,6 @@ void PadeDelay(long double t, Polynom& numerator, Polynom& denominator) {
 
 // ---- 31 ----
 
-std::unique_ptr<Block> DelayLink::Create(const KindInfo& kind) {
-  return std::make_unique<DelayLink>(kind);
-}
-
 Block* DelayLink::Done() {
   line_.Release();
   return this;
@@ -92,10 +88,6 @@ void DelayLink::Denominator(Polynom& p) const {
 }
 
 // ---- 64 ----
-
-std::unique_ptr<Block> ControlledDelayLink::Create(const KindInfo& kind) {
-  return std::make_unique<ControlledDelayLink>(kind);
-}
 
 void ControlledDelayLink::EditParameters(Session& session) {
   DialogField hint{0, " OperEntr must be down  ", false};

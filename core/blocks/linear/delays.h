@@ -13,7 +13,6 @@ namespace zarvex {
 class DelayLink : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   Block* Done() override;
   void EditParameters(Session& session) override;
@@ -41,7 +40,6 @@ class DelayLink : public Block {
 class ControlledDelayLink : public DelayLink {
  public:
   using DelayLink::DelayLink;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Step(Session& session) override;

@@ -14,10 +14,6 @@ constexpr std::size_t kDerivative = 2;
 
 }  // namespace
 
-std::unique_ptr<Block> DigitalRegulator::Create(const KindInfo& kind) {
-  return std::make_unique<DigitalRegulator>(kind);
-}
-
 void DigitalRegulator::EditParameters(Session& session) {
   AskLinkParameters(session, *this, CatalogueRows(*this));
 }

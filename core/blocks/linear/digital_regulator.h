@@ -13,7 +13,6 @@ namespace zarvex {
 class DigitalRegulator : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   // Keys of the shared pair in the session.
   static constexpr std::string_view kSumKey = "digital regulator sum";

@@ -51,10 +51,6 @@ void Filter::Step(Session& session) {
 
 // ---- 138 ----
 
-std::unique_ptr<Block> LowPassFilter::Create(const KindInfo& kind) {
-  return std::make_unique<LowPassFilter>(kind);
-}
-
 void LowPassFilter::ResetSections(long double /*step*/) {
   section_.Reset();
 }
@@ -72,10 +68,6 @@ void LowPassFilter::Denominator(Polynom& p) const {
 }
 
 // ---- 139 ----
-
-std::unique_ptr<Block> SecondOrderLowPassFilter::Create(const KindInfo& kind) {
-  return std::make_unique<SecondOrderLowPassFilter>(kind);
-}
 
 void SecondOrderLowPassFilter::ResetSections(long double step) {
   lag_.Reset(step);
@@ -97,10 +89,6 @@ void SecondOrderLowPassFilter::Denominator(Polynom& p) const {
 
 // ---- 140 ----
 
-std::unique_ptr<Block> HighPassFilter::Create(const KindInfo& kind) {
-  return std::make_unique<HighPassFilter>(kind);
-}
-
 void HighPassFilter::ResetSections(long double /*step*/) {
   section_.Reset();
 }
@@ -118,10 +106,6 @@ void HighPassFilter::Denominator(Polynom& p) const {
 }
 
 // ---- 141 ----
-
-std::unique_ptr<Block> SecondOrderHighPassFilter::Create(const KindInfo& kind) {
-  return std::make_unique<SecondOrderHighPassFilter>(kind);
-}
 
 void SecondOrderHighPassFilter::ResetSections(long double /*step*/) {
   first_.Reset();
@@ -157,10 +141,6 @@ Polynom BandFilter::CornerProduct() const {
   return MakePolynom({1.0L, 1.0L / w1 + 1.0L / w2, 1.0L / (w1 * w2)});
 }
 
-std::unique_ptr<Block> BandPassFilter::Create(const KindInfo& kind) {
-  return std::make_unique<BandPassFilter>(kind);
-}
-
 void BandPassFilter::ResetSections(long double /*step*/) {
   highPass_.Reset();
   lowPass_.Reset();
@@ -177,10 +157,6 @@ void BandPassFilter::Numerator(Polynom& p) const {
 
 void BandPassFilter::Denominator(Polynom& p) const {
   p = CornerProduct();
-}
-
-std::unique_ptr<Block> BandStopFilter::Create(const KindInfo& kind) {
-  return std::make_unique<BandStopFilter>(kind);
 }
 
 void BandStopFilter::ResetSections(long double /*step*/) {

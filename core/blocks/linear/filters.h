@@ -53,7 +53,6 @@ class Filter : public Block {
 class LowPassFilter : public Filter {
  public:
   using Filter::Filter;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
   void Numerator(Polynom& p) const override;
   void Denominator(Polynom& p) const override;
 
@@ -69,7 +68,6 @@ class LowPassFilter : public Filter {
 class SecondOrderLowPassFilter : public Filter {
  public:
   using Filter::Filter;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
   void Numerator(Polynom& p) const override;
   void Denominator(Polynom& p) const override;
 
@@ -85,7 +83,6 @@ class SecondOrderLowPassFilter : public Filter {
 class HighPassFilter : public Filter {
  public:
   using Filter::Filter;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
   void Numerator(Polynom& p) const override;
   void Denominator(Polynom& p) const override;
 
@@ -101,7 +98,6 @@ class HighPassFilter : public Filter {
 class SecondOrderHighPassFilter : public Filter {
  public:
   using Filter::Filter;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
   void Numerator(Polynom& p) const override;
   void Denominator(Polynom& p) const override;
 
@@ -134,7 +130,6 @@ class BandFilter : public Filter {
 class BandPassFilter : public BandFilter {
  public:
   using BandFilter::BandFilter;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
   void Numerator(Polynom& p) const override;
   void Denominator(Polynom& p) const override;
 
@@ -152,7 +147,6 @@ class BandPassFilter : public BandFilter {
 class BandStopFilter : public BandFilter {
  public:
   using BandFilter::BandFilter;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
   void Numerator(Polynom& p) const override;
   void Denominator(Polynom& p) const override;
 

@@ -13,7 +13,6 @@ namespace zarvex {
 class SummationBlock : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
   void Step(Session& session) override;
 };
 
@@ -22,7 +21,6 @@ class SummationBlock : public Block {
 class SubtractionBlock : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
   void Step(Session& session) override;
 };
 
@@ -30,7 +28,6 @@ class SubtractionBlock : public Block {
 class MultiplicationBlock : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
   void Step(Session& session) override;
 };
 
@@ -38,7 +35,6 @@ class MultiplicationBlock : public Block {
 class Amplifier : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
   void EditParameters(Session& session) override;
   void Step(Session& session) override;
   void Numerator(Polynom& p) const override;
@@ -48,7 +44,6 @@ class Amplifier : public Block {
 class Inverter : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
   void Step(Session& session) override;
   void Numerator(Polynom& p) const override;
 };
@@ -57,7 +52,6 @@ class Inverter : public Block {
 class InverseProportionality : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
   void Step(Session& session) override;
 };
 

@@ -29,10 +29,6 @@ DialogField InitialRow(std::size_t parameter) {
 
 // ---- 22 ----
 
-std::unique_ptr<Block> AperiodicLink::Create(const KindInfo& kind) {
-  return std::make_unique<AperiodicLink>(kind);
-}
-
 void AperiodicLink::EditParameters(Session& session) {
   AskLinkParameters(session, *this, {{kGain, "K"}, {kTime, "T"}, InitialRow(kInitial)});
 }
@@ -67,10 +63,6 @@ void AperiodicLink::Denominator(Polynom& p) const {
 }
 
 // ---- 23 ----
-
-std::unique_ptr<Block> RealDifferentiatingLink::Create(const KindInfo& kind) {
-  return std::make_unique<RealDifferentiatingLink>(kind);
-}
 
 void RealDifferentiatingLink::EditParameters(Session& session) {
   AskLinkParameters(session, *this, {{kGain, "K"}, {kTime, "T"}, InitialRow(kInitial)});
@@ -109,10 +101,6 @@ void RealDifferentiatingLink::Denominator(Polynom& p) const {
 }
 
 // ---- 24 ----
-
-std::unique_ptr<Block> IntegroDifferentiatingLink::Create(const KindInfo& kind) {
-  return std::make_unique<IntegroDifferentiatingLink>(kind);
-}
 
 void IntegroDifferentiatingLink::EditParameters(Session& session) {
   AskLinkParameters(session, *this, {{kLeadTime, "Ta"}, {kLagTime, "Tb"}, InitialRow(kInitial)});
@@ -156,10 +144,6 @@ void IntegroDifferentiatingLink::Denominator(Polynom& p) const {
 
 // ---- 25 ----
 
-std::unique_ptr<Block> PiRegulator::Create(const KindInfo& kind) {
-  return std::make_unique<PiRegulator>(kind);
-}
-
 void PiRegulator::EditParameters(Session& session) {
   AskLinkParameters(session, *this, {{kLeadTime, "T"}, {kPiInitial, "H y"}});
 }
@@ -193,10 +177,6 @@ void PiRegulator::Denominator(Polynom& p) const {
 }
 
 // ---- 26 ----
-
-std::unique_ptr<Block> OscillatoryLink::Create(const KindInfo& kind) {
-  return std::make_unique<OscillatoryLink>(kind);
-}
 
 void OscillatoryLink::EditParameters(Session& session) {
   AskLinkParameters(session, *this, {{kOscGain, "k"}, {kInertia, "a"}, {kDamping, "b"}});
@@ -242,10 +222,6 @@ void OscillatoryLink::Denominator(Polynom& p) const {
 
 // ---- 27 ----
 
-std::unique_ptr<Block> IntegratingLink::Create(const KindInfo& kind) {
-  return std::make_unique<IntegratingLink>(kind);
-}
-
 void IntegratingLink::EditParameters(Session& session) {
   AskLinkParameters(session, *this, {{kGain, "K"}, {kIntegratorInitial, "H y"}});
 }
@@ -277,10 +253,6 @@ void IntegratingLink::Denominator(Polynom& p) const {
 }
 
 // ---- 29 ----
-
-std::unique_ptr<Block> IdealDifferentiatingLink::Create(const KindInfo& kind) {
-  return std::make_unique<IdealDifferentiatingLink>(kind);
-}
 
 void IdealDifferentiatingLink::Prepare(Session& /*session*/) {
   output = 0.0L;

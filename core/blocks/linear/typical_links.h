@@ -16,7 +16,6 @@ namespace zarvex {
 class AperiodicLink : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Prepare(Session& session) override;
@@ -32,7 +31,6 @@ class AperiodicLink : public Block {
 class RealDifferentiatingLink : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Prepare(Session& session) override;
@@ -51,7 +49,6 @@ class RealDifferentiatingLink : public Block {
 class IntegroDifferentiatingLink : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Prepare(Session& session) override;
@@ -70,7 +67,6 @@ class IntegroDifferentiatingLink : public Block {
 class PiRegulator : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Prepare(Session& session) override;
@@ -89,7 +85,6 @@ class PiRegulator : public Block {
 class OscillatoryLink : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Prepare(Session& session) override;
@@ -108,7 +103,6 @@ class OscillatoryLink : public Block {
 class IntegratingLink : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Prepare(Session& session) override;
@@ -124,7 +118,6 @@ class IntegratingLink : public Block {
 class IdealDifferentiatingLink : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Prepare(Session& session) override;
   void Step(Session& session) override;

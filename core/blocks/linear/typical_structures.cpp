@@ -19,10 +19,6 @@ constexpr int kSecondMultiplier = 2;
 TypicalStructure::TypicalStructure(const KindInfo& kind)
     : Block(kind), oneMultiplier_(kind.code == kOneMultiplierCode) {}
 
-std::unique_ptr<Block> TypicalStructure::Create(const KindInfo& kind) {
-  return std::make_unique<TypicalStructure>(kind);
-}
-
 void TypicalStructure::EditParameters(Session& session) {
   AskLinkParameters(session, *this,
                     {{kInputGain, "Kx1"}, {kOutputGain, "Kx2"}, {kInitial, "H y", false}});

@@ -28,10 +28,6 @@ InputsBySelector::InputsBySelector(const Block& block) {
   }
 }
 
-std::unique_ptr<Block> AdditionalInputSelector::Create(const KindInfo& kind) {
-  return std::make_unique<AdditionalInputSelector>(kind);
-}
-
 void AdditionalInputSelector::Step(Session& /*session*/) {
   if (HasInput()) output = Input();
 }

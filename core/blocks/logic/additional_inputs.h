@@ -67,7 +67,6 @@ class InputsBySelector {
 class AdditionalInputSelector : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Step(Session& session) override;
 };

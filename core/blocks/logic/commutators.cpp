@@ -20,10 +20,6 @@ bool IsBit(long double v) {
 
 }  // namespace
 
-std::unique_ptr<Block> RelayContact::Create(const KindInfo& kind) {
-  return std::make_unique<RelayContact>(kind);
-}
-
 void RelayContact::Step(Session& /*session*/) {
   long double signal = 0.0L;
   bool operated = false;
@@ -36,10 +32,6 @@ void RelayContact::Step(Session& /*session*/) {
   }
   const bool closed = TypeCode() == kNormallyClosedCode ? !operated : operated;
   output = closed ? signal : 0.0L;
-}
-
-std::unique_ptr<Block> Commutator::Create(const KindInfo& kind) {
-  return std::make_unique<Commutator>(kind);
 }
 
 void Commutator::Prepare(Session& /*session*/) {
@@ -61,19 +53,11 @@ void Commutator::EditParameters(Session& session) {
   EditParameterDialog(session, *this, fields);
 }
 
-std::unique_ptr<Block> SelectorCommutator::Create(const KindInfo& kind) {
-  return std::make_unique<SelectorCommutator>(kind);
-}
-
 void SelectorCommutator::Step(Session& /*session*/) {
   const InputsBySelector in(*this);
   const long double control = in.Signal();
   const bool second = TypeCode() == kCommutatorIICode ? control != 0.0L : control < 0.0L;
   output = in.Value(second ? 2 : 1);
-}
-
-std::unique_ptr<Block> Multiplexer::Create(const KindInfo& kind) {
-  return std::make_unique<Multiplexer>(kind);
 }
 
 void Multiplexer::Step(Session& /*session*/) {

@@ -11,7 +11,6 @@ namespace zarvex {
 class RelayContact : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Step(Session& session) override;
 };
@@ -20,7 +19,6 @@ class RelayContact : public Block {
 class Commutator : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Prepare(Session& session) override;
   void Step(Session& session) override;
@@ -34,7 +32,6 @@ class Commutator : public Block {
 class SelectorCommutator : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Step(Session& session) override;
 };
@@ -44,7 +41,6 @@ class SelectorCommutator : public Block {
 class Multiplexer : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Step(Session& session) override;
 };

@@ -17,16 +17,16 @@ struct CodeRange {
 };
 
 constexpr std::array kLogicKinds = {
-    CodeRange{44, 44, &Toggle::Create},
-    CodeRange{48, 48, &LogicGate::Create},
-    CodeRange{52, 53, &RelayContact::Create},
-    CodeRange{54, 59, &AdditionalInputSelector::Create},
-    CodeRange{81, 81, &Commutator::Create},
-    CodeRange{91, 96, &LogicGate::Create},
-    CodeRange{125, 126, &SelectorCommutator::Create},
-    CodeRange{127, 135, &Trigger::Create},
-    CodeRange{136, 136, &Multiplexer::Create},
-    CodeRange{137, 137, &PulseCounter::Create},
+    CodeRange{44, 44, &MakeBlock<Toggle>},
+    CodeRange{48, 48, &MakeBlock<LogicGate>},
+    CodeRange{52, 53, &MakeBlock<RelayContact>},
+    CodeRange{54, 59, &MakeBlock<AdditionalInputSelector>},
+    CodeRange{81, 81, &MakeBlock<Commutator>},
+    CodeRange{91, 96, &MakeBlock<LogicGate>},
+    CodeRange{125, 126, &MakeBlock<SelectorCommutator>},
+    CodeRange{127, 135, &MakeBlock<Trigger>},
+    CodeRange{136, 136, &MakeBlock<Multiplexer>},
+    CodeRange{137, 137, &MakeBlock<PulseCounter>},
 };
 
 }  // namespace

@@ -54,10 +54,6 @@ constexpr int kConverterCode = 48;
 
 LogicGate::LogicGate(const KindInfo& kind) : Block(kind), truth_(TruthOf(kind.code)) {}
 
-std::unique_ptr<Block> LogicGate::Create(const KindInfo& kind) {
-  return std::make_unique<LogicGate>(kind);
-}
-
 void LogicGate::Step(Session& /*session*/) {
   std::array<long double, kMaxInputs> levels{};
   std::size_t count = 0;

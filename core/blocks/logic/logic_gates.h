@@ -15,7 +15,6 @@ class LogicGate : public Block {
   using Truth = bool (*)(std::span<const long double> inputs, long double level);
 
   explicit LogicGate(const KindInfo& kind);
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Step(Session& session) override;
   void EditParameters(Session& session) override;

@@ -11,10 +11,6 @@ constexpr std::size_t kCounterLevel = 1;
 
 }  // namespace
 
-std::unique_ptr<Block> Toggle::Create(const KindInfo& kind) {
-  return std::make_unique<Toggle>(kind);
-}
-
 void Toggle::Prepare(Session& /*session*/) {
   output = 0.0L;
   previous_ = 0.0L;
@@ -29,10 +25,6 @@ void Toggle::Step(Session& /*session*/) {
     output = output != level ? level : 0.0L;
   }
   previous_ = x;
-}
-
-std::unique_ptr<Block> PulseCounter::Create(const KindInfo& kind) {
-  return std::make_unique<PulseCounter>(kind);
 }
 
 void PulseCounter::Prepare(Session& /*session*/) {

@@ -11,7 +11,6 @@ namespace zarvex {
 class Toggle : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Prepare(Session& session) override;
   void Step(Session& session) override;
@@ -25,7 +24,6 @@ class Toggle : public Block {
 class PulseCounter : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Prepare(Session& session) override;
   void Step(Session& session) override;

@@ -44,10 +44,6 @@ constexpr std::size_t kNu = 0;
 Trigger::Trigger(const KindInfo& kind)
     : Block(kind), law_(RowOf(kind.code).law), clocking_(RowOf(kind.code).clocking) {}
 
-std::unique_ptr<Block> Trigger::Create(const KindInfo& kind) {
-  return std::make_unique<Trigger>(kind);
-}
-
 void Trigger::Prepare(Session& /*session*/) {
   output = Parameter(kNu).value;
   inner_ = Parameter(kNu).value;

@@ -14,7 +14,6 @@ class Trigger : public Block {
   enum class Clocking : std::uint8_t { kNone, kLevel, kEdge };
 
   explicit Trigger(const KindInfo& kind);
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Prepare(Session& session) override;
   void Step(Session& session) override;

@@ -19,10 +19,6 @@ long double P(const Block& b, std::size_t i) {
 
 }  // namespace
 
-std::unique_ptr<Block> ImpulseElement::Create(const KindInfo& kind) {
-  return std::make_unique<ImpulseElement>(kind);
-}
-
 void ImpulseElement::Prepare(Session& session) {
   output = 0.0L;
   counter_ = 0;
@@ -45,10 +41,6 @@ void ImpulseElement::Step(Session& session) {
   }
 }
 
-std::unique_ptr<Block> MemoryDevice::Create(const KindInfo& kind) {
-  return std::make_unique<MemoryDevice>(kind);
-}
-
 void MemoryDevice::Prepare(Session& /*session*/) {
   output = 0.0L;
   stored_ = 0.0L;
@@ -67,10 +59,6 @@ void MemoryDevice::Step(Session& session) {
   output = static_cast<long double>(counter_) <= hold ? stored_ : 0.0L;
 }
 
-std::unique_ptr<Block> PulseShaper::Create(const KindInfo& kind) {
-  return std::make_unique<PulseShaper>(kind);
-}
-
 void PulseShaper::Prepare(Session& /*session*/) {
   output = 0.0L;
   periodStart_ = 0.0L;
@@ -81,10 +69,6 @@ void PulseShaper::Step(Session& session) {
   const long double t = session.run.t;
   if (t - periodStart_ >= P(*this, 1)) periodStart_ = t;
   output = t - periodStart_ <= P(*this, 0) ? Input() : 0.0L;
-}
-
-std::unique_ptr<Block> Backlash::Create(const KindInfo& kind) {
-  return std::make_unique<Backlash>(kind);
 }
 
 void Backlash::Step(Session& /*session*/) {
@@ -124,10 +108,6 @@ void Backlash::DescribingFunction(long double a, long double& q, long double& q1
   q1 = c.q1;
 }
 
-std::unique_ptr<Block> UniversalQuantiser::Create(const KindInfo& kind) {
-  return std::make_unique<UniversalQuantiser>(kind);
-}
-
 void UniversalQuantiser::Step(Session& session) {
   if (!HasInput()) return;
   const long double levelStep = std::fabs(P(*this, 0));
@@ -146,10 +126,6 @@ void UniversalQuantiser::Step(Session& session) {
   // the step-by-step walk would make, without walking.
   const long double steps = std::max(1.0L, std::floor(std::fabs(gap) / levelStep));
   output = static_cast<long double>(output) + std::copysign(steps * levelStep, gap);
-}
-
-std::unique_ptr<Block> ExtremumMemory::Create(const KindInfo& kind) {
-  return std::make_unique<ExtremumMemory>(kind);
 }
 
 void ExtremumMemory::Step(Session& /*session*/) {

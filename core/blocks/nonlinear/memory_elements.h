@@ -10,7 +10,6 @@ namespace zarvex {
 class ImpulseElement : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Prepare(Session& session) override;
   void Step(Session& session) override;
@@ -24,7 +23,6 @@ class ImpulseElement : public Block {
 class MemoryDevice : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Prepare(Session& session) override;
   void Step(Session& session) override;
@@ -38,7 +36,6 @@ class MemoryDevice : public Block {
 class PulseShaper : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Prepare(Session& session) override;
   void Step(Session& session) override;
@@ -51,7 +48,6 @@ class PulseShaper : public Block {
 class Backlash : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Step(Session& session) override;
   void EditParameters(Session& session) override;
@@ -63,7 +59,6 @@ class Backlash : public Block {
 class UniversalQuantiser : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Step(Session& session) override;
 
@@ -76,7 +71,6 @@ class UniversalQuantiser : public Block {
 class ExtremumMemory : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Step(Session& session) override;
 };

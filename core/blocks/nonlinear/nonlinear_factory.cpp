@@ -17,16 +17,25 @@ struct CodeRange {
 };
 
 constexpr std::array kNonlinearKinds = {
-    CodeRange{38, 38, &StaticFunction::Create},     CodeRange{39, 39, &ImpulseElement::Create},
-    CodeRange{41, 41, &MemoryDevice::Create},       CodeRange{42, 42, &PulseShaper::Create},
-    CodeRange{43, 43, &StaticFunction::Create},     CodeRange{45, 45, &Backlash::Create},
-    CodeRange{49, 49, &StaticFunction::Create},     CodeRange{66, 72, &ShiftedRelay::Create},
-    CodeRange{73, 73, &PowerFunction::Create},      CodeRange{74, 75, &StaticFunction::Create},
-    CodeRange{76, 76, &UniversalQuantiser::Create}, CodeRange{77, 77, &StaticFunction::Create},
-    CodeRange{79, 79, &QuadraticFunction::Create},  CodeRange{80, 80, &SignumRelay::Create},
-    CodeRange{84, 84, &Comparator::Create},         CodeRange{85, 90, &StaticFunction::Create},
-    CodeRange{98, 99, &StaticFunction::Create},     CodeRange{100, 101, &ExtremumSelector::Create},
-    CodeRange{123, 124, &ExtremumMemory::Create},
+    CodeRange{38, 38, &MakeBlock<StaticFunction>},
+    CodeRange{39, 39, &MakeBlock<ImpulseElement>},
+    CodeRange{41, 41, &MakeBlock<MemoryDevice>},
+    CodeRange{42, 42, &MakeBlock<PulseShaper>},
+    CodeRange{43, 43, &MakeBlock<StaticFunction>},
+    CodeRange{45, 45, &MakeBlock<Backlash>},
+    CodeRange{49, 49, &MakeBlock<StaticFunction>},
+    CodeRange{66, 72, &MakeBlock<ShiftedRelay>},
+    CodeRange{73, 73, &MakeBlock<PowerFunction>},
+    CodeRange{74, 75, &MakeBlock<StaticFunction>},
+    CodeRange{76, 76, &MakeBlock<UniversalQuantiser>},
+    CodeRange{77, 77, &MakeBlock<StaticFunction>},
+    CodeRange{79, 79, &MakeBlock<QuadraticFunction>},
+    CodeRange{80, 80, &MakeBlock<SignumRelay>},
+    CodeRange{84, 84, &MakeBlock<Comparator>},
+    CodeRange{85, 90, &MakeBlock<StaticFunction>},
+    CodeRange{98, 99, &MakeBlock<StaticFunction>},
+    CodeRange{100, 101, &MakeBlock<ExtremumSelector>},
+    CodeRange{123, 124, &MakeBlock<ExtremumMemory>},
 };
 
 }  // namespace

@@ -14,10 +14,6 @@ constexpr int kMaximumCode = 100;
 
 }  // namespace
 
-std::unique_ptr<Block> PowerFunction::Create(const KindInfo& kind) {
-  return std::make_unique<PowerFunction>(kind);
-}
-
 void PowerFunction::Prepare(Session& /*session*/) {
   output = 0.0L;
   base_ = 1.0L;
@@ -33,10 +29,6 @@ void PowerFunction::Step(Session& /*session*/) {
   }
 }
 
-std::unique_ptr<Block> QuadraticFunction::Create(const KindInfo& kind) {
-  return std::make_unique<QuadraticFunction>(kind);
-}
-
 void QuadraticFunction::Step(Session& /*session*/) {
   constexpr std::size_t kUp = 1;
   const InputsBySelector in(*this);
@@ -45,10 +37,6 @@ void QuadraticFunction::Step(Session& /*session*/) {
   const long double b = in.Value(kFirstCoefficient, Parameter(kUp).value);
   const long double c = in.Value(kSecondCoefficient);
   output = x * x + b * x + c;
-}
-
-std::unique_ptr<Block> Comparator::Create(const KindInfo& kind) {
-  return std::make_unique<Comparator>(kind);
 }
 
 void Comparator::Step(Session& /*session*/) {
@@ -65,10 +53,6 @@ void Comparator::Step(Session& /*session*/) {
     upper = in.Value(hasFirst ? kFirstCoefficient : kSecondCoefficient) >= 0.0L;
   }
   output = upper ? high : low;
-}
-
-std::unique_ptr<Block> ExtremumSelector::Create(const KindInfo& kind) {
-  return std::make_unique<ExtremumSelector>(kind);
 }
 
 void ExtremumSelector::Step(Session& /*session*/) {

@@ -10,7 +10,6 @@ namespace zarvex {
 class PowerFunction : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Prepare(Session& session) override;
   void Step(Session& session) override;
@@ -23,7 +22,6 @@ class PowerFunction : public Block {
 class QuadraticFunction : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Step(Session& session) override;
 };
@@ -33,7 +31,6 @@ class QuadraticFunction : public Block {
 class Comparator : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Step(Session& session) override;
 };
@@ -42,7 +39,6 @@ class Comparator : public Block {
 class ExtremumSelector : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Step(Session& session) override;
 };

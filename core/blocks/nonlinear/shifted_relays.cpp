@@ -132,10 +132,6 @@ const RelayRow& RowOf(int code) {
 ShiftedRelay::ShiftedRelay(const KindInfo& kind)
     : Block(kind), characteristic_(RowOf(kind.code).characteristic) {}
 
-std::unique_ptr<Block> ShiftedRelay::Create(const KindInfo& kind) {
-  return std::make_unique<ShiftedRelay>(kind);
-}
-
 void ShiftedRelay::Prepare(Session& /*session*/) {
   output = TypeCode() == kHysteresisCode ? Parameter(kHysteresisNu).value : Real6();
 }

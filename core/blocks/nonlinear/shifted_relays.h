@@ -26,7 +26,6 @@ class ShiftedRelay : public Block {
   using Characteristic = long double (*)(const Shift& shift, long double x, long double y);
 
   explicit ShiftedRelay(const KindInfo& kind);
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Prepare(Session& session) override;
   void Step(Session& session) override;

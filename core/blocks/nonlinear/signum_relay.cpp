@@ -13,10 +13,6 @@ constexpr long double kNoExtremum = -1.7e38L;
 
 }  // namespace
 
-std::unique_ptr<Block> SignumRelay::Create(const KindInfo& kind) {
-  return std::make_unique<SignumRelay>(kind);
-}
-
 void SignumRelay::Prepare(Session& /*session*/) {
   sign_ = Parameter(kNu).value;
   output = sign_;

@@ -11,7 +11,6 @@ namespace zarvex {
 class SignumRelay : public Block {
  public:
   using Block::Block;
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Prepare(Session& session) override;
   void Step(Session& session) override;

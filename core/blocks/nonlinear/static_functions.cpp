@@ -88,10 +88,6 @@ long double TangentOf(long double sine, long double cosine) {
 StaticFunction::StaticFunction(const KindInfo& kind)
     : Block(kind), function_(FunctionOf(kind.code)) {}
 
-std::unique_ptr<Block> StaticFunction::Create(const KindInfo& kind) {
-  return std::make_unique<StaticFunction>(kind);
-}
-
 void StaticFunction::Step(Session& /*session*/) {
   if (!HasInput()) return;
   output = function_(*this, Input(), output);

@@ -15,7 +15,6 @@ class StaticFunction : public Block {
   using Function = long double (*)(const Block& block, long double x, long double y);
 
   explicit StaticFunction(const KindInfo& kind);
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Step(Session& session) override;
 

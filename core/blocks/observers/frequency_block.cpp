@@ -27,10 +27,6 @@ FrequencyBlock::FrequencyBlock(const KindInfo& kind) : Block(kind) {
   SetDegrees(0, 0);
 }
 
-std::unique_ptr<Block> FrequencyBlock::Create(const KindInfo& kind) {
-  return std::make_unique<FrequencyBlock>(kind);
-}
-
 void FrequencyBlock::Numerator(Polynom& p) const {
   if (entry_ == 0) {
     p = numerator_;

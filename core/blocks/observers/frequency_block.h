@@ -14,7 +14,6 @@ namespace zarvex {
 class FrequencyBlock : public Block {
  public:
   explicit FrequencyBlock(const KindInfo& kind);
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Prepare(Session& /*session*/) override {}
   // Its own polynomials when Entry is 0, else the constant 1.

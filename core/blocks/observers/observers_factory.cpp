@@ -11,17 +11,17 @@ namespace zarvex {
 BlockFactory ObserverFactory(int code) {
   switch (code) {
     case 47:
-      return &OptimisationBlock::Create;
+      return &MakeBlock<OptimisationBlock>;
     case 60:
-      return &FrequencyBlock::Create;
+      return &MakeBlock<FrequencyBlock>;
     case 61:
-      return &XyRecorderBlock::Create;
+      return &MakeBlock<XyRecorderBlock>;
     case 62:
-      return &TimeCharacteristicBlock::Create;
+      return &MakeBlock<TimeCharacteristicBlock>;
     case 63:
-      return &PhasePlaneBlock::Create;
+      return &MakeBlock<PhasePlaneBlock>;
     case 78:
-      return &RegimeParametersBlock::Create;
+      return &MakeBlock<RegimeParametersBlock>;
     default:
       return nullptr;
   }

@@ -19,10 +19,6 @@ int OptimisationCriterion(const Session& session) {
   return found == session.shared.end() ? 0 : static_cast<int>(found->second);
 }
 
-std::unique_ptr<Block> OptimisationBlock::Create(const KindInfo& kind) {
-  return std::make_unique<OptimisationBlock>(kind);
-}
-
 void OptimisationBlock::Prepare(Session& /*session*/) {
   output = 0.0L;
   maximum_ = 0.0L;

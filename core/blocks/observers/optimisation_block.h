@@ -23,7 +23,6 @@ void SetOptimisationCriterion(Session& session, int code);
 class OptimisationBlock : public Block {
  public:
   explicit OptimisationBlock(const KindInfo& kind) : Block(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Prepare(Session& session) override;
   void Step(Session& session) override;

@@ -4,10 +4,6 @@
 
 namespace zarvex {
 
-std::unique_ptr<Block> PhasePlaneBlock::Create(const KindInfo& kind) {
-  return std::make_unique<PhasePlaneBlock>(kind);
-}
-
 void PhasePlaneBlock::Prepare(Session& session) {
   Block::Prepare(session);
   name_ = ObserverCurveName(number);

@@ -16,7 +16,6 @@ class PhasePlaneBlock : public ObserverBlock {
   static constexpr int kPhaseGraph = 2;
 
   explicit PhasePlaneBlock(const KindInfo& kind) : ObserverBlock(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Prepare(Session& session) override;
   void Step(Session& session) override;

@@ -7,10 +7,6 @@
 
 namespace zarvex {
 
-std::unique_ptr<Block> RegimeParametersBlock::Create(const KindInfo& kind) {
-  return std::make_unique<RegimeParametersBlock>(kind);
-}
-
 int RegimeParametersBlock::Areas() const {
   const long double r = std::nearbyint(static_cast<long double>(areas_));
   return static_cast<int>(std::clamp(r, 0.0L, static_cast<long double>(kMaxAreas)));

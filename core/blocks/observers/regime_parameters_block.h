@@ -27,7 +27,6 @@ class RegimeParametersBlock : public Block {
   };
 
   explicit RegimeParametersBlock(const KindInfo& kind) : Block(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Prepare(Session& session) override;
   void Step(Session& session) override;

@@ -4,10 +4,6 @@
 
 namespace zarvex {
 
-std::unique_ptr<Block> TimeCharacteristicBlock::Create(const KindInfo& kind) {
-  return std::make_unique<TimeCharacteristicBlock>(kind);
-}
-
 bool TimeCharacteristicBlock::AllocateRecordings(long long n) {
   for (std::size_t k = 0; k < kInputs; ++k) {
     curves_[k].Release();

@@ -17,7 +17,6 @@ class TimeCharacteristicBlock : public ObserverBlock {
   static constexpr int kTransientGraph = 1;
 
   explicit TimeCharacteristicBlock(const KindInfo& kind) : ObserverBlock(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Prepare(Session& session) override;
   void Step(Session& session) override;

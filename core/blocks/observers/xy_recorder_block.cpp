@@ -9,10 +9,6 @@ constexpr int kSelectorOne = 54;
 
 }  // namespace
 
-std::unique_ptr<Block> XyRecorderBlock::Create(const KindInfo& kind) {
-  return std::make_unique<XyRecorderBlock>(kind);
-}
-
 void XyRecorderBlock::Prepare(Session& session) {
   Block::Prepare(session);
   name_ = ObserverCurveName(number);

@@ -16,7 +16,6 @@ class XyRecorderBlock : public ObserverBlock {
   static constexpr int kGeneralGraph = 0;
 
   explicit XyRecorderBlock(const KindInfo& kind) : ObserverBlock(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Prepare(Session& session) override;
   void Step(Session& session) override;

@@ -27,20 +27,12 @@ long double Value(const Block& block, std::size_t parameter) {
 
 }  // namespace
 
-std::unique_ptr<Block> StepSource::Create(const KindInfo& kind) {
-  return std::make_unique<StepSource>(kind);
-}
-
 void StepSource::EditParameters(Session& session) {
   AskLabelledParameters(session, *this, kStepRows);
 }
 
 void StepSource::Prepare(Session& /*session*/) {
   output = Parameter(kLevel).value;
-}
-
-std::unique_ptr<Block> HarmonicSource::Create(const KindInfo& kind) {
-  return std::make_unique<HarmonicSource>(kind);
 }
 
 void HarmonicSource::EditParameters(Session& session) {
@@ -52,16 +44,8 @@ void HarmonicSource::Step(Session& session) {
   output = Value(*this, kAmplitude) * std::sin(Value(*this, kFrequency) * t + Value(*this, kPhase));
 }
 
-std::unique_ptr<Block> DeltaSource::Create(const KindInfo& kind) {
-  return std::make_unique<DeltaSource>(kind);
-}
-
 void DeltaSource::Step(Session& session) {
   output = session.run.i == 0 ? 1.0L / session.run.step : 0.0L;
-}
-
-std::unique_ptr<Block> RampSource::Create(const KindInfo& kind) {
-  return std::make_unique<RampSource>(kind);
 }
 
 void RampSource::EditParameters(Session& session) {

@@ -12,7 +12,6 @@ namespace zarvex {
 class StepSource : public Block {
  public:
   explicit StepSource(const KindInfo& kind) : Block(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Prepare(Session& session) override;
@@ -22,7 +21,6 @@ class StepSource : public Block {
 class HarmonicSource : public Block {
  public:
   explicit HarmonicSource(const KindInfo& kind) : Block(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Step(Session& session) override;
@@ -33,7 +31,6 @@ class HarmonicSource : public Block {
 class DeltaSource : public Block {
  public:
   explicit DeltaSource(const KindInfo& kind) : Block(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void Step(Session& session) override;
 };
@@ -43,7 +40,6 @@ class DeltaSource : public Block {
 class RampSource : public Block {
  public:
   explicit RampSource(const KindInfo& kind) : Block(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Prepare(Session& session) override;

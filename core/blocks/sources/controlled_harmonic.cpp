@@ -45,10 +45,6 @@ bool IsSelector(const Block& block) {
 ControlledHarmonicGenerator::ControlledHarmonicGenerator(const KindInfo& kind)
     : Block(kind), layout_(LayoutOf(kind.code)) {}
 
-std::unique_ptr<Block> ControlledHarmonicGenerator::Create(const KindInfo& kind) {
-  return std::make_unique<ControlledHarmonicGenerator>(kind);
-}
-
 void ControlledHarmonicGenerator::EditParameters(Session& session) {
   AskLabelledParameters(session, *this, layout_.dialog);
 }

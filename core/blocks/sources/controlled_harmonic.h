@@ -16,7 +16,6 @@ struct ControlledHarmonicLayout;
 class ControlledHarmonicGenerator : public Block {
  public:
   explicit ControlledHarmonicGenerator(const KindInfo& kind);
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Prepare(Session& session) override;

@@ -18,10 +18,6 @@ constexpr LabelledField kRows[] = {{kDecay, "DikrZ"}, {kFrequency, "w"}, {kPhase
 
 }  // namespace
 
-std::unique_ptr<Block> DampedOscillationSource::Create(const KindInfo& kind) {
-  return std::make_unique<DampedOscillationSource>(kind);
-}
-
 void DampedOscillationSource::EditParameters(Session& session) {
   AskLabelledParameters(session, *this, kRows);
 }

@@ -14,7 +14,6 @@ namespace zarvex {
 class DampedOscillationSource : public Block {
  public:
   explicit DampedOscillationSource(const KindInfo& kind) : Block(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Prepare(Session& session) override;

@@ -18,10 +18,6 @@ constexpr const char* kPulseKey = "one-shot pulse";
 
 }  // namespace
 
-std::unique_ptr<Block> OneShotGenerator::Create(const KindInfo& kind) {
-  return std::make_unique<OneShotGenerator>(kind);
-}
-
 void OneShotGenerator::EditParameters(Session& session) {
   AskLabelledParameters(session, *this, kRows);
 }

@@ -13,7 +13,6 @@ namespace zarvex {
 class OneShotGenerator : public Block {
  public:
   explicit OneShotGenerator(const KindInfo& kind) : Block(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Prepare(Session& session) override;

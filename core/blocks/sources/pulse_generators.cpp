@@ -19,10 +19,6 @@ long double Value(const Block& block, std::size_t parameter) {
 
 }  // namespace
 
-std::unique_ptr<Block> RectangularPulseGenerator::Create(const KindInfo& kind) {
-  return std::make_unique<RectangularPulseGenerator>(kind);
-}
-
 void RectangularPulseGenerator::EditParameters(Session& session) {
   AskLabelledParameters(session, *this, kRectangularPulseRows);
 }
@@ -31,10 +27,6 @@ void RectangularPulseGenerator::Step(Session& session) {
   const long double t = CounterTime(session.run);
   const bool on = Value(*this, 1) <= t && t <= Value(*this, 2);
   output = on ? Value(*this, 0) : 0.0L;
-}
-
-std::unique_ptr<Block> RectangularPulseTrainGenerator::Create(const KindInfo& kind) {
-  return std::make_unique<RectangularPulseTrainGenerator>(kind);
 }
 
 void RectangularPulseTrainGenerator::EditParameters(Session& session) {
@@ -50,10 +42,6 @@ void RectangularPulseTrainGenerator::Step(Session& session) {
   const long double t = CounterTime(session.run);
   period_.StartsNewPeriod(t, Value(*this, 2));
   output = period_.Since(t) > Value(*this, 1) ? 0.0L : Value(*this, 0);
-}
-
-std::unique_ptr<Block> TriangularPulseGenerator::Create(const KindInfo& kind) {
-  return std::make_unique<TriangularPulseGenerator>(kind);
 }
 
 void TriangularPulseGenerator::EditParameters(Session& session) {
@@ -73,10 +61,6 @@ void TriangularPulseGenerator::Step(Session& session) {
   } else {
     output = 0.0L;
   }
-}
-
-std::unique_ptr<Block> RectangularSignalGenerator::Create(const KindInfo& kind) {
-  return std::make_unique<RectangularSignalGenerator>(kind);
 }
 
 void RectangularSignalGenerator::EditParameters(Session& session) {

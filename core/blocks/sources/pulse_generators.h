@@ -11,7 +11,6 @@ namespace zarvex {
 class RectangularPulseGenerator : public Block {
  public:
   explicit RectangularPulseGenerator(const KindInfo& kind) : Block(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Step(Session& session) override;
@@ -21,7 +20,6 @@ class RectangularPulseGenerator : public Block {
 class RectangularPulseTrainGenerator : public Block {
  public:
   explicit RectangularPulseTrainGenerator(const KindInfo& kind) : Block(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Prepare(Session& session) override;
@@ -35,7 +33,6 @@ class RectangularPulseTrainGenerator : public Block {
 class TriangularPulseGenerator : public Block {
  public:
   explicit TriangularPulseGenerator(const KindInfo& kind) : Block(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Step(Session& session) override;
@@ -45,7 +42,6 @@ class TriangularPulseGenerator : public Block {
 class RectangularSignalGenerator : public Block {
  public:
   explicit RectangularSignalGenerator(const KindInfo& kind) : Block(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Prepare(Session& session) override;

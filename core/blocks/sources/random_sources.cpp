@@ -22,10 +22,6 @@ long double RandomBit(Session& session) {
 
 }  // namespace
 
-std::unique_ptr<Block> RandomSource::Create(const KindInfo& kind) {
-  return std::make_unique<RandomSource>(kind);
-}
-
 void RandomSource::EditParameters(Session& session) {
   AskLabelledParameters(session, *this, kRandomRows);
 }
@@ -33,10 +29,6 @@ void RandomSource::EditParameters(Session& session) {
 void RandomSource::Step(Session& session) {
   const std::uint32_t k = RandomInteger(session, kLevels);
   output = static_cast<long double>(Parameter(kScale).value) * static_cast<long double>(k);
-}
-
-std::unique_ptr<Block> RandomBinarySource::Create(const KindInfo& kind) {
-  return std::make_unique<RandomBinarySource>(kind);
 }
 
 void RandomBinarySource::EditParameters(Session& session) {

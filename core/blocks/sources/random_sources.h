@@ -15,7 +15,6 @@ class RandomSource : public Block {
   static constexpr std::uint32_t kLevels = 65535;
 
   explicit RandomSource(const KindInfo& kind) : Block(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Step(Session& session) override;
@@ -26,7 +25,6 @@ class RandomSource : public Block {
 class RandomBinarySource : public Block {
  public:
   explicit RandomBinarySource(const KindInfo& kind) : Block(kind) {}
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Prepare(Session& session) override;

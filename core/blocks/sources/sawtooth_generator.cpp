@@ -54,10 +54,6 @@ long double NextSign(SignRule rule, long double sign) {
 SawtoothGenerator::SawtoothGenerator(const KindInfo& kind)
     : Block(kind), variant_(VariantOf(kind.code)) {}
 
-std::unique_ptr<Block> SawtoothGenerator::Create(const KindInfo& kind) {
-  return std::make_unique<SawtoothGenerator>(kind);
-}
-
 void SawtoothGenerator::EditParameters(Session& session) {
   AskLabelledParameters(session, *this, variant_.dialog);
 }

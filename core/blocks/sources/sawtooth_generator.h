@@ -17,7 +17,6 @@ struct SawtoothVariant;
 class SawtoothGenerator : public Block {
  public:
   explicit SawtoothGenerator(const KindInfo& kind);
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Prepare(Session& session) override;

@@ -15,35 +15,35 @@ namespace zarvex {
 BlockFactory SourceFactory(int code) {
   switch (code) {
     case 33:
-      return &StepSource::Create;
+      return &MakeBlock<StepSource>;
     case 34:
-      return &HarmonicSource::Create;
+      return &MakeBlock<HarmonicSource>;
     case 35:
-      return &RandomSource::Create;
+      return &MakeBlock<RandomSource>;
     case 36:
-      return &DeltaSource::Create;
+      return &MakeBlock<DeltaSource>;
     case 37:
-      return &RampSource::Create;
+      return &MakeBlock<RampSource>;
     case 40:
-      return &DampedOscillationSource::Create;
+      return &MakeBlock<DampedOscillationSource>;
     case 97:
-      return &RandomBinarySource::Create;
+      return &MakeBlock<RandomBinarySource>;
     case 103:
     case 104:
-      return &ControlledHarmonicGenerator::Create;
+      return &MakeBlock<ControlledHarmonicGenerator>;
     case 105:
-      return &RectangularPulseGenerator::Create;
+      return &MakeBlock<RectangularPulseGenerator>;
     case 106:
-      return &RectangularPulseTrainGenerator::Create;
+      return &MakeBlock<RectangularPulseTrainGenerator>;
     case 107:
-      return &TriangularPulseGenerator::Create;
+      return &MakeBlock<TriangularPulseGenerator>;
     case 109:
-      return &RectangularSignalGenerator::Create;
+      return &MakeBlock<RectangularSignalGenerator>;
     case 108:
     case 110:
     case 111:
     case 117:
-      return &SawtoothGenerator::Create;
+      return &MakeBlock<SawtoothGenerator>;
     case 112:
     case 113:
     case 114:
@@ -52,9 +52,9 @@ BlockFactory SourceFactory(int code) {
     case 120:
     case 121:
     case 122:
-      return &TimeFunctionGenerator::Create;
+      return &MakeBlock<TimeFunctionGenerator>;
     case 119:
-      return &OneShotGenerator::Create;
+      return &MakeBlock<OneShotGenerator>;
     default:
       return nullptr;
   }

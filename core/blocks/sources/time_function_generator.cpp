@@ -99,10 +99,6 @@ const TimeFunction& FunctionOf(int code) {
 TimeFunctionGenerator::TimeFunctionGenerator(const KindInfo& kind)
     : Block(kind), function_(FunctionOf(kind.code)) {}
 
-std::unique_ptr<Block> TimeFunctionGenerator::Create(const KindInfo& kind) {
-  return std::make_unique<TimeFunctionGenerator>(kind);
-}
-
 void TimeFunctionGenerator::EditParameters(Session& session) {
   if (!function_.dialog.empty()) AskLabelledParameters(session, *this, function_.dialog);
 }

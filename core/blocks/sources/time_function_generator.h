@@ -14,7 +14,6 @@ struct TimeFunction;
 class TimeFunctionGenerator : public Block {
  public:
   explicit TimeFunctionGenerator(const KindInfo& kind);
-  static std::unique_ptr<Block> Create(const KindInfo& kind);
 
   void EditParameters(Session& session) override;
   void Prepare(Session& session) override;
