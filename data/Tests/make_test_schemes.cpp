@@ -16,6 +16,7 @@
 namespace {
 
 constexpr std::uint8_t kArrowRight = 1;
+constexpr std::uint8_t kHorizontalLine = 5;
 constexpr std::uint8_t kStepInput = 33;
 constexpr std::uint8_t kTimeCharacteristics = 62;
 constexpr int kRow = 4;
@@ -33,7 +34,8 @@ const std::vector<TestScheme> kSchemes = {
     {"Rele1.sht", {34, 66}, {"sin", "реле", "y(t)"}},
 };
 
-// Blocks 3 cells wide, joined by two arrows on their middle row.
+// Blocks 3 cells wide, joined on their middle row by a line and the arrow that must touch the
+// block it enters.
 void Build(zarvex::Scheme& scheme, const TestScheme& test) {
   std::vector<std::uint8_t> codes = test.chain;
   codes.push_back(kTimeCharacteristics);
@@ -45,7 +47,7 @@ void Build(zarvex::Scheme& scheme, const TestScheme& test) {
     x += 5;
   }
   for (std::size_t i = 0; i + 1 < anchors.size(); ++i) {
-    scheme.PutCell(anchors[i] + 3, kRow + 1, kArrowRight);
+    scheme.PutCell(anchors[i] + 3, kRow + 1, kHorizontalLine);
     scheme.PutCell(anchors[i] + 4, kRow + 1, kArrowRight);
   }
   for (std::size_t k = 0; k < test.descriptions.size(); ++k)

@@ -25,6 +25,9 @@
 #include "core/config/test_schemes.h"
 #include "core/scheme/scheme_file.h"
 #include "core/session/session.h"
+#include "core/sim/run_command.h"
+#include "core/sim/run_mode.h"
+#include "core/ui/scripted_ui.h"
 #include "tests/app/program_fixture.h"
 
 namespace zarvex::app::testing {
@@ -287,6 +290,16 @@ void DescriptionsTest::shippedTestSchemesLoadAndAreDescribed() {
     Scheme s;
     ReadScheme(s, shipped / name);
     QVERIFY2(s.BlockCount() >= 3, name);
+    // A test scheme is there to be run: it must pass the check of Run and reach its end.
+    ScriptedUi ui;
+    Session session{ui};
+    ReadScheme(session.scheme, shipped / name);
+    QVERIFY2(EnterRunMode(session), name);
+    session.settings.step = 0.01L;
+    session.settings.time = 1.0L;
+    session.settings.variable = false;
+    QVERIFY2(RunCommand(session, false).status == RunOutcome::Status::kCompleted, name);
+    LeaveRunMode(session);
     for (const char* dts : {"Descript.dts", "Descriere.dts"}) {
       const std::optional<IniFile> ini = LoadIniFile(shipped / dts);
       QVERIFY(ini.has_value());
@@ -304,6 +317,9 @@ void DescriptionsTest::shippedTestSchemesLoadAndAreDescribed() {
   for (const auto& block : f.Main().GetSession().scheme.Blocks())
     oscillatory |= block->TypeCode() == 26;
   QVERIFY(oscillatory);
+  // Loaded through the pop-up, the scheme goes into "Run" like any other.
+  f.Main().Action(QStringLiteral("Run2"))->trigger();
+  QCOMPARE(QString::fromStdString(f.Main().GetSession().scheme.mode), QStringLiteral("Run"));
 }
 
 }  // namespace zarvex::app::testing

@@ -2,6 +2,8 @@
 // program's own windows.
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -67,6 +69,10 @@ struct Started {
   std::unique_ptr<Program> program;
 };
 
+QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 ParameterRequest OneRow(long double value) {
   ParameterRequest request;
   request.count = 1;
@@ -98,6 +104,8 @@ class ParameterEntryTest : public QObject {
   void anIniFileWithoutLanguageKeysStartsInRomanian();
   void f1OnABlockOpensItsPage();
   void helpContentsAndSearch();
+  void everyBlockTopicHasARussianAndARomanianPage();
+  void helpPagesFollowTheLanguage();
 };
 
 void ParameterEntryTest::typedCharactersAreFiltered_data() {
@@ -434,6 +442,62 @@ void ParameterEntryTest::helpContentsAndSearch() {
   QCOMPARE(QFileInfo(help.CurrentPage()).fileName(), QStringLiteral("how_to_use_help.html"));
   help.Search(QStringLiteral("aperiodic"));
   QVERIFY(help.Browser().toHtml().contains(HelpBrowser::TopicFileName(22)));
+}
+
+void ParameterEntryTest::everyBlockTopicHasARussianAndARomanianPage() {
+  // The block's name in the language, where the catalogue has one, and the caption of the first
+  // row of the block table in that language.
+  struct Language {
+    const char* folder;
+    std::string_view (*name)(int code);
+    const char* blockType;
+  };
+  const Language languages[] = {{"ru", &CellNameRu, "Тип блока"},
+                                {"ro", &CellNameRo, "Tipul blocului"}};
+  const QDir help(QStringLiteral(ZARVEX_TEST_HELP_FOLDER));
+  for (const Language& language : languages) {
+    const QString folder = QString::fromLatin1(language.folder) + QLatin1Char('/');
+    QVERIFY(QFileInfo::exists(help.filePath(folder + QStringLiteral("contents.html"))));
+    for (int code = kFirstKindCode; code <= kLastKindCode; ++code) {
+      const int topic = KindOf(code).helpContext;
+      if (topic < 0) continue;
+      QFile file(help.filePath(folder + HelpBrowser::TopicFileName(topic)));
+      QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+      const QString page = QString::fromUtf8(file.readAll());
+      QVERIFY2(page.contains(QString::fromUtf8(language.blockType)), qPrintable(file.fileName()));
+      QVERIFY2(page.contains(QStringLiteral("<td>%1</td>").arg(code)), qPrintable(file.fileName()));
+      QVERIFY2(page.contains(Utf8(CellNameRu(code))), qPrintable(file.fileName()));
+      QVERIFY2(page.contains(Utf8(language.name(code))), qPrintable(file.fileName()));
+    }
+  }
+}
+
+void ParameterEntryTest::helpPagesFollowTheLanguage() {
+  QTemporaryDir dir;
+  Started s(dir.path());
+  HelpBrowser& help = s.Features().Help();
+  // The aperiodic link (topic 22) and the summing junction (topic 2), whose titles are the
+  // catalogue's Russian and Romanian names.
+  struct Case {
+    const char* action;
+    const char* folder;
+    int topic;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"RussianLang", "ru", 22, "Апериодическое звено"},
+      {"RussianLang", "ru", 2, "Блок суммирования"},
+      {"RomanianLang", "ro", 2, "Blocul sumarii"},
+      {"EnglishLang", "en", 2, "Summing junction"},
+  };
+  for (const Case& c : cases) {
+    s.Main().Action(QString::fromLatin1(c.action))->trigger();
+    QVERIFY(help.ShowTopic(c.topic));
+    const QFileInfo page(help.CurrentPage());
+    QCOMPARE(page.dir().dirName(), QString::fromLatin1(c.folder));
+    QCOMPARE(page.fileName(), HelpBrowser::TopicFileName(c.topic));
+    QCOMPARE(help.Browser().documentTitle(), QString::fromUtf8(c.title));
+  }
 }
 
 }  // namespace zarvex::app::testing
