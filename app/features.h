@@ -47,6 +47,8 @@ struct Features {
   std::function<void(int language)> setLanguage;
   // Help: contents, search, help on help.
   std::function<void(int command)> help;
+  // The path window ("Path1").
+  std::function<void()> showPaths;
 };
 
 }  // namespace zarvex::app

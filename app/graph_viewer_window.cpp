@@ -26,9 +26,11 @@
 
 #include "app/arithmetic_panel.h"
 #include "app/file_dialogs.h"
+#include "app/graph_comments.h"
 #include "app/palette.h"
 #include "app/points_table_window.h"
 #include "app/print_preview_window.h"
+#include "app/printed_graph.h"
 #include "app/scheme_print.h"
 #include "core/graphs/graph_titles.h"
 #include "core/graphs/points_file.h"
@@ -42,6 +44,8 @@ class GraphCanvas : public QWidget {
   explicit GraphCanvas(GraphViewerWindow& viewer) : QWidget(&viewer), viewer_(viewer) {
     setObjectName(QStringLiteral("PaintBox"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click on the picture takes the focus from the comment edit box back to the viewer.
+    setFocusPolicy(Qt::ClickFocus);
     setMinimumSize(300, 200);
   }
 
@@ -128,7 +132,9 @@ std::optional<int> CodeOfKey(int qtKey) {
 }  // namespace
 
 GraphViewerWindow::GraphViewerWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    : QWidget(parent, Qt::Window),
+      fontChooser_(ChooseFontWithDialog),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   setObjectName(QStringLiteral("TFormGraphPg"));
   setWindowTitle(QStringLiteral("Graph viewer"));
   BuildWindow();
@@ -155,6 +161,23 @@ void GraphViewerWindow::SetServices(Services services) {
       activateWindow();
     });
   }
+  for (TextPadWindow* pad : {services_.titlePad, services_.commentsPad}) {
+    if (pad != nullptr)
+      pad->SetFontChooser(
+          [this](const QFont& current, QWidget* parent) { return fontChooser_(current, parent); });
+  }
+}
+
+void GraphViewerWindow::SetFontChooser(FontChooser chooser) {
+  fontChooser_ = chooser ? std::move(chooser) : FontChooser(ChooseFontWithDialog);
+}
+
+void GraphViewerWindow::SetLanguage(Language language) {
+  language_ = language;
+  title_ = Q(GraphTitle(graphKind_, language_));
+  UpdateCaption();
+  UpdateScaleCaptions();
+  pointButton_->setToolTip(Q(SharedTextsOf(language_).firstPoint));
 }
 
 void GraphViewerWindow::BuildWindow() {
@@ -205,7 +228,7 @@ void GraphViewerWindow::BuildWindow() {
   buttons->addWidget(
       post(QStringLiteral("MagnifierBtn"), QStringLiteral("&Magnifier"), viewer_key::kMagnifier));
   pointButton_ = post(QStringLiteral("PointBtn"), QStringLiteral("•"), viewer_key::kEnter);
-  pointButton_->setToolTip(QStringLiteral("Select 1-st Point"));
+  pointButton_->setToolTip(Q(SharedTextsOf(language_).firstPoint));
   pointButton_->hide();
   buttons->addWidget(pointButton_);
   // The point stepper: right steps the crosshair up, left down.
@@ -237,6 +260,11 @@ void GraphViewerWindow::BuildWindow() {
   arithmeticButton_->setCheckable(true);
   arithmeticButton_->setFocusPolicy(Qt::NoFocus);
   buttons->addWidget(arithmeticButton_);
+  commentsButton_ = new QPushButton(QStringLiteral("&Comments"), this);
+  commentsButton_->setObjectName(QStringLiteral("CommentsSpBtn"));
+  commentsButton_->setCheckable(true);
+  commentsButton_->setFocusPolicy(Qt::NoFocus);
+  buttons->addWidget(commentsButton_);
   buttons->addStretch(1);
 
   arithmetic_ = new ArithmeticPanel(this);
@@ -248,6 +276,16 @@ void GraphViewerWindow::BuildWindow() {
     PostKey(kJumpCode);
   });
 
+  comments_ = new GraphComments(*canvas_, this);
+  comments_->hide();
+  comments_->SetFontChooser([this](const QFont& current) { return fontChooser_(current, this); });
+  connect(commentsButton_, &QPushButton::toggled, comments_, &QWidget::setVisible);
+  connect(comments_, &GraphComments::labelPressed, this,
+          [this] { commentsButton_->setChecked(true); });
+  connect(comments_, &GraphComments::titleRequested, this, [this] { ShowPad(services_.titlePad); });
+  connect(comments_, &GraphComments::mainCommentsRequested, this,
+          [this] { ShowPad(services_.commentsPad); });
+
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(1, 1, 1, 1);
   layout->setSpacing(3);
@@ -257,6 +295,7 @@ void GraphViewerWindow::BuildWindow() {
   layout->addLayout(slotsRow);
   layout->addLayout(buttons);
   layout->addWidget(arithmetic_);
+  layout->addWidget(comments_);
   UpdateButtons();
 }
 
@@ -340,7 +379,7 @@ int GraphViewerWindow::ShowGraphs(const GraphRequest& request) {
   slots_.Show(request);
   graphKind_ = request.graphKind;
   crosses_ = request.crosses;
-  title_ = Q(GraphTitleEnglish(graphKind_));
+  title_ = Q(GraphTitle(graphKind_, language_));
   if (depth_ == 1) closing_ = false;
   pending_ = 0;
   UpdateCaption();
@@ -354,6 +393,7 @@ int GraphViewerWindow::ShowGraphs(const GraphRequest& request) {
   if (depth_ == 0) {
     traceIndex_.reset();
     if (services_.pointsTable != nullptr) services_.pointsTable->hide();
+    CloseComments();
     hide();
     closing_ = false;
   }
@@ -429,7 +469,7 @@ void GraphViewerWindow::Trace(bool marking, int* firstMark, int* secondMark) {
     if (marking && code == viewer_key::kEnter) {
       if (marks == 0) {
         *firstMark = index;
-        pointButton_->setToolTip(QStringLiteral("Select 2-nd Point"));
+        pointButton_->setToolTip(Q(SharedTextsOf(language_).secondPoint));
         marks = 1;
         continue;
       }
@@ -454,7 +494,7 @@ void GraphViewerWindow::Trace(bool marking, int* firstMark, int* secondMark) {
         break;
     }
   }
-  pointButton_->setToolTip(QStringLiteral("Select 1-st Point"));
+  pointButton_->setToolTip(Q(SharedTextsOf(language_).firstPoint));
   if (marking && marks < 2 && firstMark != nullptr) *firstMark = -1;
   traceIndex_.reset();
   canvas_->update();
@@ -470,9 +510,10 @@ void GraphViewerWindow::Magnify() {
     Redraw();
     return;
   }
-  const std::optional<Curve> part = MagnifiedCurve(slots_.At(slots_.Current()), first, second);
+  const std::optional<Curve> part =
+      MagnifiedCurve(slots_.At(slots_.Current()), first, second, MagnifierSlotName(language_));
   if (!part) {
-    if (services_.ui != nullptr) services_.ui->InfoBox(std::string(kTooFewPointsText));
+    if (services_.ui != nullptr) services_.ui->InfoBox(std::string(TooFewPointsMessage(language_)));
     Redraw();
     return;
   }
@@ -595,16 +636,35 @@ QSize GraphViewerWindow::PictureSize() const {
 void GraphViewerWindow::Redraw() {
   const QSize size = PictureSize();
   picture_ = LayoutGraph(slots_, size.width(), size.height(), graphKind_, crosses_);
-  const QString xUnit = QString::fromStdString(picture_.xUnitText);
-  const QString yUnit = QString::fromStdString(picture_.yUnitText);
-  xScale_->setText(picture_.drawn ? QStringLiteral("Scale(X) = X * ") + xUnit : QString());
-  yScale_->setText(picture_.drawn ? QStringLiteral("Scale(Y) = Y * ") + yUnit : QString());
+  UpdateScaleCaptions();
   canvas_->update();
   RefillTable();
 }
 
+void GraphViewerWindow::UpdateScaleCaptions() {
+  const SharedTexts& texts = SharedTextsOf(language_);
+  const QString xUnit = QString::fromStdString(picture_.xUnitText);
+  const QString yUnit = QString::fromStdString(picture_.yUnitText);
+  xScale_->setText(picture_.drawn ? Q(texts.scaleX) + xUnit : QString());
+  yScale_->setText(picture_.drawn ? Q(texts.scaleY) + yUnit : QString());
+}
+
 void GraphViewerWindow::UpdateCaption() {
-  setWindowTitle(QStringLiteral("Graph viewer: ") + title_);
+  setWindowTitle(Q(SharedTextsOf(language_).graphViewerTitle) + QStringLiteral(": ") + title_);
+}
+
+void GraphViewerWindow::ShowPad(TextPadWindow* pad) {
+  if (pad == nullptr) return;
+  pad->show();
+  pad->raise();
+  pad->activateWindow();
+}
+
+void GraphViewerWindow::CloseComments() {
+  comments_->DeleteAll();
+  for (TextPadWindow* pad : {services_.titlePad, services_.commentsPad}) {
+    if (pad != nullptr) pad->close();
+  }
 }
 
 void GraphViewerWindow::UpdateButtons() {
@@ -646,7 +706,12 @@ QImage GraphViewerWindow::ScreenImage() const {
 
 QImage GraphViewerWindow::PrintImage() const {
   const QSize size = PictureSize();
-  return RenderGraph(picture_, size.width(), size.height(), GraphInk::kPaper);
+  const auto text = [](const TextPadWindow* pad) {
+    return pad != nullptr ? PrintedText{pad->Text(), pad->TextFont()} : PrintedText{};
+  };
+  return ComposePrintedGraph(RenderGraph(picture_, size.width(), size.height()),
+                             text(services_.titlePad), text(services_.commentsPad),
+                             comments_->Printed());
 }
 
 // ---- Printing and exports ------------------------------------------------------------------
@@ -731,6 +796,7 @@ void GraphViewerWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   if (services_.pointsTable != nullptr) services_.pointsTable->hide();
+  CloseComments();
   QWidget::closeEvent(event);
 }
 
@@ -743,13 +809,18 @@ bool GraphViewerWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr || widget->window() != this) return false;
-  if (arithmetic_->SelectorFocused()) return false;
+  // Keys typed into the selectors or the comment edit box are theirs, not the viewer's.
+  if (arithmetic_->SelectorFocused() || comments_->TakesKeys(widget)) return false;
   return KeyFromEvent(*static_cast<QKeyEvent*>(event));
 }
 
 bool GraphViewerWindow::KeyFromEvent(const QKeyEvent& key) {
   if ((key.modifiers() & Qt::AltModifier) != 0 && key.key() == Qt::Key_A) {
     arithmeticButton_->toggle();
+    return true;
+  }
+  if ((key.modifiers() & Qt::AltModifier) != 0 && key.key() == Qt::Key_C) {
+    commentsButton_->toggle();
     return true;
   }
   if (const std::optional<int> code = CodeOfKey(key.key())) {

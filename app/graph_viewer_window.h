@@ -9,8 +9,10 @@
 #include <optional>
 
 #include "app/graph_painter.h"
+#include "app/text_pad_window.h"
 #include "core/graphs/curve_slots.h"
 #include "core/graphs/graph_layout.h"
+#include "core/lang/language.h"
 #include "core/ui/ui.h"
 
 class QAction;
@@ -27,6 +29,7 @@ namespace zarvex::app {
 class ArithmeticPanel;
 class FileDialogs;
 class GraphCanvas;
+class GraphComments;
 class PointsTableWindow;
 class PrintPreviewWindow;
 
@@ -67,10 +70,20 @@ class GraphViewerWindow : public QWidget {
     FileDialogs* dialogs = nullptr;
     PrintPreviewWindow* preview = nullptr;
     PointsTableWindow* pointsTable = nullptr;
+    // Printed over and under the picture.
+    TextPadWindow* titlePad = nullptr;
+    TextPadWindow* commentsPad = nullptr;
     std::function<bool()> variableStep;
     QString pointsFolder;
   };
   void SetServices(Services services);
+  // The font dialog of the comment labels and of the text pads.
+  void SetFontChooser(FontChooser chooser);
+  // The caption, the scale captions, the point prompts, the graph titles, the magnifier's slot
+  // name and its message follow the interface language.
+  void SetLanguage(Language language);
+  // The folder of the points files' open and save dialogs, as the path window sets it.
+  void SetPointsFolder(QString folder) { services_.pointsFolder = std::move(folder); }
 
   // Shows the curves and returns the key that ended the loop, as the port's virtual key (Esc,
   // Home, Page Up, End, Page Down); a window closed by the user counts as Esc.
@@ -86,12 +99,14 @@ class GraphViewerWindow : public QWidget {
   [[nodiscard]] QString Title() const { return title_; }
   [[nodiscard]] QString PointsFileName() const { return pointsFile_; }
   [[nodiscard]] ArithmeticPanel& Arithmetic() const { return *arithmetic_; }
+  [[nodiscard]] GraphComments& Comments() const { return *comments_; }
   [[nodiscard]] QPushButton* SlotButton(int slot) const;
   [[nodiscard]] QAction* MenuAction(const QString& name) const;
 
   // The picture as the screen shows it, crosshair included.
   [[nodiscard]] QImage ScreenImage() const;
-  // The picture for paper: black on white.
+  // The page for paper, black on white: the title pad's lines, the picture with its comment
+  // labels, the comments pad's lines.
   [[nodiscard]] QImage PrintImage() const;
   bool PrintToPdf(const QString& path) const;
   bool ExportPng(const QString& path) const;
@@ -116,6 +131,9 @@ class GraphViewerWindow : public QWidget {
   int ReadKey();
   void Redraw();
   void UpdateCaption();
+  void UpdateScaleCaptions();
+  void ShowPad(TextPadWindow* pad);
+  void CloseComments();
   void UpdateButtons();
   void RefillTable();
   void Trace(bool marking, int* firstMark = nullptr, int* secondMark = nullptr);
@@ -162,6 +180,10 @@ class GraphViewerWindow : public QWidget {
   QToolButton* stepUp_ = nullptr;
   QPushButton* arithmeticButton_ = nullptr;
   ArithmeticPanel* arithmetic_ = nullptr;
+  QPushButton* commentsButton_ = nullptr;
+  GraphComments* comments_ = nullptr;
+  FontChooser fontChooser_;
+  Language language_ = Language::kEnglish;
   std::unique_ptr<QPrinter> printer_;
 };
 

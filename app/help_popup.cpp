@@ -16,6 +16,9 @@ HelpPopup::HelpPopup(HelpBrowser& help, QWidget* parent) : QMenu(parent), help_(
   name_->setObjectName(QStringLiteral("Denumirea"));
   tests_ = addAction(QStringLiteral("&Загрузить тестовую схему"));
   tests_->setObjectName(QStringLiteral("Tests1"));
+  descriptionSeparator_ = addSeparator();
+  description_ = addAction(QStringLiteral("&Описание"));
+  description_->setObjectName(QStringLiteral("Description1"));
   addSeparator();
   QAction* about = addAction(QStringLiteral("&About Help"));
   about->setObjectName(QStringLiteral("AboutHelp1"));
@@ -26,6 +29,9 @@ HelpPopup::HelpPopup(HelpBrowser& help, QWidget* parent) : QMenu(parent), help_(
   connect(tests_, &QAction::triggered, this, [this] {
     if (loadTestScheme) loadTestScheme(blockType_);
   });
+  connect(description_, &QAction::triggered, this, [this] {
+    if (describeTestScheme) describeTestScheme();
+  });
   connect(about, &QAction::triggered, this, [this] {
     if (const std::optional<int> topic = AboutHelpContext(Mode())) help_.ShowTopic(*topic);
   });
@@ -35,10 +41,14 @@ std::string HelpPopup::Mode() const {
   return mode ? mode().toStdString() : std::string();
 }
 
-void HelpPopup::OpenFor(int blockType, const QString& name, QPoint global) {
+void HelpPopup::OpenFor(int blockType, const QString& name, QPoint global, Source source) {
   blockType_ = blockType;
   name_->setText(name);
   tests_->setEnabled(loadTestScheme && TestSchemeEnabled(blockType));
+  const bool describable = source == Source::kScheme && describeTestScheme && Mode() == "Run" &&
+                           testSchemeOpen && testSchemeOpen();
+  descriptionSeparator_->setVisible(describable);
+  description_->setVisible(describable);
   openMenu(*this, global);
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "app/graph_viewer_window.h"
 #include "app/main_window.h"
 #include "app/scheme_view.h"
 #include "app/speed_bar.h"
@@ -104,6 +105,10 @@ void LanguageWiring::SetLanguage(Language language) {
     ApplyCaption(control, Q(text));
   for (const auto& [control, text] : state_.hints)
     ApplyHint(control, Q(text));
+  // After the tables: the viewer's caption carries the graph's title behind the viewer's name.
+  if (auto* viewer =
+          qobject_cast<GraphViewerWindow*>(windows_.Window(QStringLiteral("TFormGraphPg"))))
+    viewer->SetLanguage(language);
   main_.Labels().romanianNames = !state_.russianBlockNames;
   main_.View().RedrawScheme();
 }

@@ -240,6 +240,10 @@ void MainWindow::ConnectMenu() {
   on("CurrentTime1", [this] { clock_->ShowCurrentTime(); });
   on("TimeOfWork1", [this] { clock_->ShowTimeOfWork(); });
   on("Path1", [this] {
+    if (features_.showPaths) {
+      features_.showPaths();
+      return;
+    }
     PlaceholderWindow path(QStringLiteral("TPathForm"), QStringLiteral("Путь"), this);
     path.exec();
   });

@@ -36,6 +36,8 @@ class ParameterFeatures : public QObject {
   [[nodiscard]] HelpPopup& HelpMenu() const { return *helpPopup_; }
   [[nodiscard]] ProfileFile* Ini() const { return ini_.get(); }
   [[nodiscard]] const WorkFolders& Paths() const { return paths_; }
+  // The folders the path window accepted.
+  void SetPaths(WorkFolders paths) { paths_ = std::move(paths); }
   [[nodiscard]] const std::optional<ProgramFolders>& Folders() const { return folders_; }
 
   // The help topic of the cell under the editor's cursor (or of the element the bank holds).

@@ -10,6 +10,7 @@
 #include "app/file_dialogs.h"
 #include "app/main_window.h"
 #include "app/parameters_wiring.h"
+#include "app/path_window.h"
 #include "app/prompts.h"
 #include "app/snapshot_store.h"
 #include "app/solve_wiring.h"
@@ -44,6 +45,7 @@ Program::Program(Services services, QStringList arguments)
                 *services_.fileDialogs);
   InstallSolveWiring(*main_, *windows_, *services_.fileDialogs);
   InstallParameterFeatures(*main_, *windows_, services_.folders);
+  InstallPathWindow(*main_);
   InstallDescriptions(*main_, *windows_);
   if (auto* prompts = dynamic_cast<QtPrompts*>(services_.prompts.get()))
     prompts->SetParent(main_.get());

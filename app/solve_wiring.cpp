@@ -10,6 +10,7 @@
 #include "app/qt_ui.h"
 #include "app/scheme_view.h"
 #include "app/status_line.h"
+#include "app/text_pad_window.h"
 #include "app/window_set.h"
 #include "core/scheme/editor.h"
 #include "core/session/session.h"
@@ -56,6 +57,9 @@ class SolveWiring : public QObject {
     services.pointsTable =
         qobject_cast<PointsTableWindow*>(windows.Window(QStringLiteral("TPntGridForm")));
     services.variableStep = [this] { return session_.settings.variable; };
+    const TextPads pads = InstallTextPads(windows, &main_);
+    services.titlePad = pads.title;
+    services.commentsPad = pads.comments;
     const QDir points(QDir::current().filePath(QStringLiteral("Points")));
     if (points.exists()) services.pointsFolder = points.path();
     viewer->SetServices(std::move(services));

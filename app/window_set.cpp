@@ -5,6 +5,7 @@
 #include "app/placeholder_window.h"
 #include "app/points_table_window.h"
 #include "app/print_preview_window.h"
+#include "app/test_description_window.h"
 
 namespace zarvex::app {
 namespace {
@@ -57,6 +58,8 @@ void WindowSet::Create(QWidget* mainWindow) {
       window = new PointsTableWindow(mainWindow);
     } else if (name == QLatin1String("TForm4")) {
       window = new AboutWindow(mainWindow);
+    } else if (name == QLatin1String("THintForm")) {
+      window = new TestDescriptionWindow(mainWindow);
     } else {
       window = new PlaceholderWindow(name, caption, mainWindow);
     }

@@ -2,10 +2,21 @@
 
 #include <string_view>
 
+#include "core/lang/language.h"
+
 namespace zarvex {
 
-// The title of a graph kind (0..13) in English, as points files and the viewer caption carry it;
-// an unknown kind gets the general title.
+// The title of a graph kind (0..13) in a language, as the viewer caption and points files carry
+// it; an unknown kind gets the general title. Kinds 8, 9 and 13 read the same in every language.
+std::string_view GraphTitle(int graphKind, Language language);
+
+// The title in English.
 std::string_view GraphTitleEnglish(int graphKind);
+
+// The name of the slot a magnified stretch is shown in.
+std::string_view MagnifierSlotName(Language language);
+
+// What the viewer says when the marked points leave too little to magnify.
+std::string_view TooFewPointsMessage(Language language);
 
 }  // namespace zarvex
