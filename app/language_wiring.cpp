@@ -7,6 +7,7 @@
 
 #include "app/graph_viewer_window.h"
 #include "app/main_window.h"
+#include "app/print_preview_window.h"
 #include "app/scheme_view.h"
 #include "app/speed_bar.h"
 #include "app/window_set.h"
@@ -109,6 +110,7 @@ void LanguageWiring::SetLanguage(Language language) {
   if (auto* viewer =
           qobject_cast<GraphViewerWindow*>(windows_.Window(QStringLiteral("TFormGraphPg"))))
     viewer->SetLanguage(language);
+  windows_.Preview().SetLanguage(language);
   main_.Labels().romanianNames = !state_.russianBlockNames;
   main_.View().RedrawScheme();
 }

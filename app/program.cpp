@@ -41,9 +41,9 @@ Program::Program(Services services, QStringList arguments)
                          *snapshots_, *temp_, *windows_});
   main_->SetArguments(std::move(arguments));
   windows_->Create(main_.get());
-  InstallEditor(*main_, *temp_, static_cast<UndoSnapshotStore&>(*snapshots_),
-                *services_.fileDialogs);
-  InstallSolveWiring(*main_, *windows_, *services_.fileDialogs);
+  EditorWiring& editor = InstallEditor(*main_, *temp_, static_cast<UndoSnapshotStore&>(*snapshots_),
+                                       *services_.fileDialogs);
+  InstallSolveWiring(*main_, editor.GetEditor(), *windows_, *services_.fileDialogs);
   InstallParameterFeatures(*main_, *windows_, services_.folders);
   InstallPathWindow(*main_);
   InstallDescriptions(*main_, *windows_);

@@ -20,16 +20,12 @@
 namespace zarvex::app {
 namespace {
 
-// Owns the dispatcher and the editor whose cursor moves it borrows; a child of the main window,
-// so both go when the window goes.
+// Owns the dispatcher, which moves the cursor through the editor's own keys so that Edit and Run
+// share one cursor; a child of the main window, so it goes when the window goes.
 class SolveWiring : public QObject {
  public:
-  SolveWiring(MainWindow& main, WindowSet& windows, FileDialogs& dialogs)
-      : QObject(&main),
-        main_(main),
-        session_(main.GetSession()),
-        editor_(session_.scheme, session_.ui()),
-        dispatcher_(session_, editor_) {
+  SolveWiring(MainWindow& main, Editor& editor, WindowSet& windows, FileDialogs& dialogs)
+      : QObject(&main), main_(main), session_(main.GetSession()), dispatcher_(session_, editor) {
     InstallFeatures();
     InstallViewer(windows, dialogs);
     InstallMouse();
@@ -149,7 +145,6 @@ class SolveWiring : public QObject {
 
   MainWindow& main_;
   Session& session_;
-  Editor editor_;
   SolveDispatcher dispatcher_;
   CellPos shown_;
   bool cursorShown_ = false;
@@ -157,8 +152,9 @@ class SolveWiring : public QObject {
 
 }  // namespace
 
-void InstallSolveWiring(MainWindow& main, WindowSet& windows, FileDialogs& dialogs) {
-  new SolveWiring(main, windows, dialogs);
+void InstallSolveWiring(MainWindow& main, Editor& editor, WindowSet& windows,
+                        FileDialogs& dialogs) {
+  new SolveWiring(main, editor, windows, dialogs);
 }
 
 }  // namespace zarvex::app

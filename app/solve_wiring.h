@@ -1,5 +1,9 @@
 #pragma once
 
+namespace zarvex {
+class Editor;
+}
+
 namespace zarvex::app {
 
 class FileDialogs;
@@ -8,7 +12,8 @@ class WindowSet;
 
 // Plugs the run preparation and the solve dispatcher into the main window's features (Run,
 // Solve, Enter, keys and mouse in "Run", the run's progress in the status bar), and the graph
-// viewer and its points table into the port. The wiring lives as long as the main window.
-void InstallSolveWiring(MainWindow& main, WindowSet& windows, FileDialogs& dialogs);
+// viewer and its points table into the port. The cursor keys of "Run" go through the scheme
+// editor's `editor`. The wiring lives as long as the main window.
+void InstallSolveWiring(MainWindow& main, Editor& editor, WindowSet& windows, FileDialogs& dialogs);
 
 }  // namespace zarvex::app
