@@ -47,39 +47,6 @@ W& Child(const QWidget& parent, const char* name) {
   return *w;
 }
 
-ProgramFolders FoldersIn(const QString& dir) {
-  const std::filesystem::path base = dir.toStdString();
-  ProgramFolders f;
-  f.programFolder = base;
-  f.iniFile = base / "ZARVEX.INI";
-  f.configTextFile = base / "CfFile.txt";
-  f.defaultsBase = base;
-  f.defaultTests = base / "Tests";
-  f.helpFolder = base / "help";
-  return f;
-}
-
-// The program with its settings file in a folder of the test's own.
-struct WithFolders {
-  explicit WithFolders(const QString& dir) {
-    Program::Services services;
-    auto p = std::make_unique<ScriptedPrompts>();
-    prompts = p.get();
-    services.prompts = std::move(p);
-    services.fileDialogs = std::make_unique<ScriptedFileDialogs>();
-    services.calculator = std::make_unique<ScriptedCalculator>();
-    services.folders = FoldersIn(dir);
-    program = std::make_unique<Program>(std::move(services), QStringList{});
-    program->Start(false);
-  }
-  [[nodiscard]] MainWindow& Main() const { return program->Main(); }
-  [[nodiscard]] TestSchemeCommands& Commands() const {
-    return *Main().findChild<TestSchemeCommands*>();
-  }
-  ScriptedPrompts* prompts = nullptr;
-  std::unique_ptr<Program> program;
-};
-
 }  // namespace
 
 class DescriptionsTest : public QObject {
@@ -240,7 +207,7 @@ void DescriptionsTest::testSchemeLoadsFromTheTestsFolder() {
     s.descriptions[1] = "Звено";
     WriteScheme(s, (std::filesystem::path(dir.path().toStdString()) / "Tests" / "aperiodic.sht"));
   }
-  WithFolders f(dir.path());
+  FolderFixture f(FoldersIn(dir.path().toStdString()));
   f.prompts->answers.enqueue(QMessageBox::Ok);
   QCOMPARE(f.Commands().Load(kAperiodic), TestSchemeLoad::Outcome::kLoaded);
   const Scheme& scheme = f.Main().GetSession().scheme;
@@ -253,7 +220,7 @@ void DescriptionsTest::testSchemeLoadsFromTheTestsFolder() {
 void DescriptionsTest::missingTestSchemeIsReported() {
   QTemporaryDir dir;
   QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Tests")));
-  WithFolders f(dir.path());
+  FolderFixture f(FoldersIn(dir.path().toStdString()));
   f.Main().GetSession().scheme.PutCell(3, 3, kAmplifier);
   QCOMPARE(f.Commands().Load(kAperiodic), TestSchemeLoad::Outcome::kFileMissing);
   QCOMPARE(f.prompts->shown.last().text, QStringLiteral("Файл не найден !"));
@@ -262,7 +229,7 @@ void DescriptionsTest::missingTestSchemeIsReported() {
 
 void DescriptionsTest::popupOffersTheTestSchemeByTheTable() {
   QTemporaryDir dir;
-  WithFolders f(dir.path());
+  FolderFixture f(FoldersIn(dir.path().toStdString()));
   HelpPopup& popup = f.Main().findChild<ParameterFeatures*>()->HelpMenu();
   popup.openMenu = [](QMenu&, QPoint) {};
   popup.OpenFor(kAperiodic, QStringLiteral("Апериодическое звено"), QPoint());
@@ -308,8 +275,8 @@ void DescriptionsTest::shippedTestSchemesLoadAndAreDescribed() {
     }
   }
   QTemporaryDir dir;
-  WithFolders f(dir.path());
-  ProfileFile ini(FoldersIn(dir.path()).iniFile);
+  FolderFixture f(FoldersIn(dir.path().toStdString()));
+  ProfileFile ini(FoldersIn(dir.path().toStdString()).iniFile);
   ini.WriteString("Path", "Tests", shipped.string());
   f.prompts->answers.enqueue(QMessageBox::Ok);
   QCOMPARE(f.Commands().Load(26), TestSchemeLoad::Outcome::kLoaded);

@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <deque>
-#include <functional>
 
 #include "app/graph_viewer_window.h"
 #include "app/printed_graph.h"
@@ -24,39 +22,10 @@
 namespace zarvex::app {
 
 using testing::ProgramFixture;
+using testing::Viewer;
+using testing::ViewerScript;
 
 namespace {
-
-// Runs one step each time the viewer's loop waits for a key; Esc once the steps run out, so
-// that a failing test never hangs.
-class ViewerScript {
- public:
-  explicit ViewerScript(GraphViewerWindow& viewer) : viewer_(viewer) {
-    QObject::connect(&viewer, &GraphViewerWindow::keyAwaited, &viewer, [this] {
-      if (steps_.empty()) {
-        viewer_.PostKey(viewer_key::kEscape);
-        return;
-      }
-      auto step = std::move(steps_.front());
-      steps_.pop_front();
-      step();
-    });
-  }
-  ViewerScript& Then(std::function<void()> step) {
-    steps_.push_back(std::move(step));
-    return *this;
-  }
-  [[nodiscard]] bool Done() const { return steps_.empty(); }
-
- private:
-  GraphViewerWindow& viewer_;
-  std::deque<std::function<void()>> steps_;
-};
-
-GraphViewerWindow& Viewer(const ProgramFixture& f) {
-  return *qobject_cast<GraphViewerWindow*>(
-      f.program->Windows().Window(QStringLiteral("TFormGraphPg")));
-}
 
 TextPadWindow* Pad(const ProgramFixture& f, const char* name) {
   return qobject_cast<TextPadWindow*>(f.program->Windows().Window(QString::fromLatin1(name)));

@@ -4,8 +4,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
-#include <deque>
-#include <functional>
 
 #include "app/arithmetic_panel.h"
 #include "app/graph_viewer_window.h"
@@ -21,61 +19,20 @@
 namespace zarvex::app {
 
 using testing::ProgramFixture;
+using testing::PutLagChain;
+using testing::Viewer;
+using testing::ViewerScript;
 
 namespace {
-
-constexpr std::uint8_t kStep = 33;
-constexpr std::uint8_t kAperiodic = 22;
-constexpr std::uint8_t kTimeCharacteristic = 62;
-constexpr std::uint8_t kArrowRight = 1;
 
 std::filesystem::path P(const QString& path) {
   return std::filesystem::path(path.toStdString());
 }
 
-// step (2, 2) -> aperiodic link (6, 2) -> time characteristic (10, 2), joined by two arrows.
 void WriteChain(const QString& path, bool broken = false) {
   Scheme scheme;
-  scheme.PutCell(2, 2, kStep);
-  scheme.PutCell(5, 3, kArrowRight);
-  if (!broken) {
-    scheme.PutCell(6, 2, kAperiodic);
-    scheme.PutCell(9, 3, kArrowRight);
-    scheme.PutCell(10, 2, kTimeCharacteristic);
-  }
+  PutLagChain(scheme, broken);
   WriteScheme(scheme, P(path));
-}
-
-// The viewer's nested loop runs inside the command that opened it; the script acts each time the
-// loop waits for a key, one step per wait.
-class ViewerScript {
- public:
-  explicit ViewerScript(GraphViewerWindow& viewer) : viewer_(viewer) {
-    QObject::connect(&viewer, &GraphViewerWindow::keyAwaited, &viewer, [this] {
-      if (steps_.empty()) {
-        // A loop with nothing left to do ends, so a failing test never hangs.
-        viewer_.PostKey(viewer_key::kEscape);
-        return;
-      }
-      auto step = std::move(steps_.front());
-      steps_.pop_front();
-      step();
-    });
-  }
-  ViewerScript& Then(std::function<void()> step) {
-    steps_.push_back(std::move(step));
-    return *this;
-  }
-  [[nodiscard]] bool Done() const { return steps_.empty(); }
-
- private:
-  GraphViewerWindow& viewer_;
-  std::deque<std::function<void()>> steps_;
-};
-
-GraphViewerWindow& Viewer(const ProgramFixture& f) {
-  return *qobject_cast<GraphViewerWindow*>(
-      f.program->Windows().Window(QStringLiteral("TFormGraphPg")));
 }
 
 // The time dialog answered with a step of 0.01 and a time of 1.

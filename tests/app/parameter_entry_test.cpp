@@ -34,39 +34,16 @@ namespace {
 
 constexpr long double kPi = 3.1415926535897932385L;
 
-ProgramFolders FoldersIn(const QString& dir) {
-  const std::filesystem::path base = dir.toStdString();
-  ProgramFolders f;
-  f.programFolder = base;
-  f.iniFile = base / "ZARVEX.INI";
-  f.configTextFile = base / "CfFile.txt";
-  f.defaultsBase = base;
-  f.defaultTests = base / "Tests";
-  f.helpFolder = ZARVEX_TEST_HELP_FOLDER;
-  return f;
+// The help comes from the build's own pages rather than from the test's folder.
+ProgramFolders FoldersWithBuiltHelp(const QString& dir) {
+  ProgramFolders folders = FoldersIn(dir.toStdString());
+  folders.helpFolder = ZARVEX_TEST_HELP_FOLDER;
+  return folders;
 }
 
-// The program with scripted boxes and its settings in a folder of the test's own.
-struct Started {
-  explicit Started(const QString& dir) {
-    Program::Services services;
-    services.prompts = std::make_unique<ScriptedPrompts>();
-    services.fileDialogs = std::make_unique<ScriptedFileDialogs>();
-    services.calculator = std::make_unique<ScriptedCalculator>();
-    services.folders = FoldersIn(dir);
-    program = std::make_unique<Program>(std::move(services), QStringList{});
-    program->Start(false);
-    program->Main().activateWindow();
-    if (!QTest::qWaitForWindowActive(&program->Main())) qWarning("the main window is not active");
-  }
-  [[nodiscard]] MainWindow& Main() const { return program->Main(); }
-  [[nodiscard]] ParameterFeatures& Features() const {
-    return *Main().findChild<ParameterFeatures*>();
-  }
-  [[nodiscard]] QString Caption(const char* action) const {
-    return Main().Action(QString::fromLatin1(action))->text();
-  }
-  std::unique_ptr<Program> program;
+// Activated, as shortcuts answer only in the active window.
+struct Started : FolderFixture {
+  explicit Started(const QString& dir) : FolderFixture(FoldersWithBuiltHelp(dir), true) {}
 };
 
 QString Utf8(std::string_view text) {

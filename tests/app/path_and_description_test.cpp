@@ -36,10 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint8_t kStep = 33;
 constexpr std::uint8_t kAperiodic = 22;
-constexpr std::uint8_t kTimeCharacteristic = 62;
-constexpr std::uint8_t kArrowRight = 1;
 constexpr int kCellWidth = 21;
 constexpr int kCellHeight = 11;
 
@@ -69,46 +66,6 @@ std::string ReadText(const fs::path& file) {
   text << in.rdbuf();
   return text.str();
 }
-
-ProgramFolders FoldersIn(const fs::path& base) {
-  ProgramFolders f;
-  f.programFolder = base;
-  f.iniFile = base / "ZARVEX.INI";
-  f.configTextFile = base / "CfFile.txt";
-  f.defaultsBase = base;
-  f.defaultTests = base / "Tests";
-  f.helpFolder = base / "help";
-  return f;
-}
-
-// The program with its settings file in the test's folder.
-struct WithFolders {
-  explicit WithFolders(const fs::path& base) {
-    Program::Services services;
-    auto p = std::make_unique<ScriptedPrompts>();
-    auto d = std::make_unique<ScriptedFileDialogs>();
-    prompts = p.get();
-    dialogs = d.get();
-    services.prompts = std::move(p);
-    services.fileDialogs = std::move(d);
-    services.calculator = std::make_unique<ScriptedCalculator>();
-    services.folders = FoldersIn(base);
-    program = std::make_unique<Program>(std::move(services), QStringList{});
-    program->Start(false);
-  }
-  [[nodiscard]] MainWindow& Main() const { return program->Main(); }
-  [[nodiscard]] PathSettings& Paths() const { return *Main().findChild<PathSettings*>(); }
-  [[nodiscard]] ParameterFeatures& Features() const {
-    return *Main().findChild<ParameterFeatures*>();
-  }
-  [[nodiscard]] HelpPopup& Popup() const { return Features().HelpMenu(); }
-  [[nodiscard]] TestDescriptionWindow& Description() const {
-    return *Main().findChild<TestDescriptionWindow*>();
-  }
-  ScriptedPrompts* prompts = nullptr;
-  ScriptedFileDialogs* dialogs = nullptr;
-  std::unique_ptr<Program> program;
-};
 
 template <typename W>
 W& Child(const QWidget& parent, const char* name) {
@@ -159,11 +116,7 @@ void MakeTestsFolder(const fs::path& base, bool withDescriptions) {
   const fs::path tests = base / "Tests";
   fs::create_directories(tests);
   Scheme scheme;
-  scheme.PutCell(2, 2, kStep);
-  scheme.PutCell(5, 3, kArrowRight);
-  scheme.PutCell(6, 2, kAperiodic);
-  scheme.PutCell(9, 3, kArrowRight);
-  scheme.PutCell(10, 2, kTimeCharacteristic);
+  PutLagChain(scheme);
   WriteScheme(scheme, tests / "aperiodic.sht");
   if (!withDescriptions) return;
   for (const char* name : {"Descript.dts", "Descriere.dts"})
@@ -171,7 +124,7 @@ void MakeTestsFolder(const fs::path& base, bool withDescriptions) {
 }
 
 // Loads the aperiodic link's test scheme from the tests folder and starts it running.
-void LoadAndRun(const WithFolders& f) {
+void LoadAndRun(const FolderFixture& f) {
   f.prompts->answers.enqueue(QMessageBox::Ok);
   QCOMPARE(f.Main().findChild<TestSchemeCommands*>()->Load(kAperiodic),
            TestSchemeLoad::Outcome::kLoaded);
@@ -180,7 +133,7 @@ void LoadAndRun(const WithFolders& f) {
 }
 
 // A right click on the scheme's aperiodic link, the pop-up caught instead of shown.
-bool RightClickAperiodic(const WithFolders& f) {
+bool RightClickAperiodic(const FolderFixture& f) {
   bool opened = false;
   f.Popup().openMenu = [&opened](QMenu&, QPoint) { opened = true; };
   const QPoint pixel = PixelOfBlock(f.Main().GetSession().scheme, kAperiodic);
@@ -211,7 +164,7 @@ class PathAndDescriptionTest : public QObject {
 
 void PathAndDescriptionTest::pathWindowShowsTheFoldersAndFillsTheDefaults() {
   TempFolder dir;
-  WithFolders f(dir.path);
+  FolderFixture f(FoldersIn(dir.path));
   const std::unique_ptr<PathWindow> w = f.Paths().MakeWindow();
   QCOMPARE(w->objectName(), QStringLiteral("TPathForm"));
   QCOMPARE(w->windowTitle(), QStringLiteral("Путь"));
@@ -242,7 +195,7 @@ void PathAndDescriptionTest::okStoresTheFoldersAndKeepsTheRestOfTheSettings() {
     fs::create_directory(dir.path / name);
   const fs::path ini = dir.path / "ZARVEX.INI";
   WriteText(ini, SettingsText("/old/schemes", "/old/points", "/old/tests"));
-  WithFolders f(dir.path);
+  FolderFixture f(FoldersIn(dir.path));
   QCOMPARE(f.Features().Paths().schemes, std::string("/old/schemes"));
 
   const std::unique_ptr<PathWindow> w = f.Paths().MakeWindow();
@@ -279,7 +232,7 @@ void PathAndDescriptionTest::cancelChangesNothing() {
   fs::create_directory(dir.path / "a");
   const fs::path ini = dir.path / "ZARVEX.INI";
   WriteText(ini, SettingsText("/old/schemes", "/old/points", "/old/tests"));
-  WithFolders f(dir.path);
+  FolderFixture f(FoldersIn(dir.path));
   const QString schemesFolder = f.Main().Files().SchemesFolder();
 
   const std::unique_ptr<PathWindow> w = f.Paths().MakeWindow();
@@ -322,7 +275,7 @@ void PathAndDescriptionTest::unusableFoldersAreRefused() {
   WriteText(dir.path / "file.txt", "not a folder");
   const fs::path ini = dir.path / "ZARVEX.INI";
   WriteText(ini, SettingsText("/old/schemes", "/old/points", "/old/tests"));
-  WithFolders f(dir.path);
+  FolderFixture f(FoldersIn(dir.path));
 
   const std::unique_ptr<PathWindow> w = f.Paths().MakeWindow();
   w->show();
@@ -343,7 +296,7 @@ void PathAndDescriptionTest::chooserStartsOnTheFieldsFolder() {
   TempFolder dir;
   fs::create_directory(dir.path / "a");
   fs::create_directory(dir.path / "c");
-  WithFolders f(dir.path);
+  FolderFixture f(FoldersIn(dir.path));
   QStringList starts;
   std::optional<QString> answer = dir.Q("c");
   f.Paths().choose = [&](QWidget*, const QString& start) {
@@ -368,7 +321,7 @@ void PathAndDescriptionTest::chooserStartsOnTheFieldsFolder() {
 
 void PathAndDescriptionTest::pathMenuItemShowsTheWindowModally() {
   TempFolder dir;
-  WithFolders f(dir.path);
+  FolderFixture f(FoldersIn(dir.path));
   QString shown;
   bool modal = false;
   QTimer::singleShot(0, [&] {
@@ -409,7 +362,7 @@ void PathAndDescriptionTest::descriptionShowsTheTestSchemesText() {
   QFETCH(QString, label);
   TempFolder dir;
   MakeTestsFolder(dir.path, true);
-  WithFolders f(dir.path);
+  FolderFixture f(FoldersIn(dir.path));
   f.Main().Action(language)->trigger();
   LoadAndRun(f);
   QVERIFY(RightClickAperiodic(f));
@@ -436,7 +389,7 @@ void PathAndDescriptionTest::descriptionShowsTheTestSchemesText() {
 void PathAndDescriptionTest::descriptionIsOfferedOnlyForAnOpenTestScheme() {
   TempFolder dir;
   MakeTestsFolder(dir.path, true);
-  WithFolders f(dir.path);
+  FolderFixture f(FoldersIn(dir.path));
   LoadAndRun(f);
   QAction* item = f.Popup().Item(QStringLiteral("Description1"));
   QVERIFY(RightClickAperiodic(f));
@@ -468,7 +421,7 @@ void PathAndDescriptionTest::missingDescriptionFileIsReported() {
   TempFolder dir;
   // The test scheme alone, without the description files that normally lie beside it.
   MakeTestsFolder(dir.path, false);
-  WithFolders f(dir.path);
+  FolderFixture f(FoldersIn(dir.path));
   f.Main().Action(language)->trigger();
   LoadAndRun(f);
   QVERIFY(RightClickAperiodic(f));

@@ -19,24 +19,9 @@
 namespace zarvex::app {
 
 using testing::ProgramFixture;
+using testing::PutLagChain;
 
 namespace {
-
-constexpr std::uint8_t kStep = 33;
-constexpr std::uint8_t kAperiodic = 22;
-constexpr std::uint8_t kTimeCharacteristic = 62;
-constexpr std::uint8_t kArrowRight = 1;
-
-// step (2, 2) -> aperiodic link (6, 2) -> time characteristic (10, 2), joined by two arrows.
-void WriteChain(const QString& path) {
-  Scheme scheme;
-  scheme.PutCell(2, 2, kStep);
-  scheme.PutCell(5, 3, kArrowRight);
-  scheme.PutCell(6, 2, kAperiodic);
-  scheme.PutCell(9, 3, kArrowRight);
-  scheme.PutCell(10, 2, kTimeCharacteristic);
-  WriteScheme(scheme, std::filesystem::path(path.toStdString()));
-}
 
 // The observer's 3 x 3 cells at (10, 2) on the surface, in its device pixels.
 QImage ObserverCells(const SchemeView& view) {
@@ -95,7 +80,11 @@ class PrintPreviewTest : public QObject {
 void PrintPreviewTest::theMiniatureIsPaintedInTheObserversCellsAfterARun() {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("chain.shm"));
-  WriteChain(path);
+  {
+    Scheme chain;
+    PutLagChain(chain);
+    WriteScheme(chain, std::filesystem::path(path.toStdString()));
+  }
   ProgramFixture f({path});
   f.Main().Ui().MutableWindows().askParameters = [](ParameterRequest& request) {
     request.Row(1).value = 0.01L;

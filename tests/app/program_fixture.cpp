@@ -3,12 +3,32 @@
 #include <QAction>
 #include <QTest>
 
+#include "app/help_popup.h"
+#include "app/parameters_wiring.h"
+#include "app/path_window.h"
 #include "app/status_line.h"
+#include "app/test_description_window.h"
+#include "app/test_scheme_commands.h"
+#include "app/window_set.h"
 #include "core/session/session.h"
 
 namespace zarvex::app::testing {
 
 ProgramFixture::ProgramFixture(QStringList arguments, bool start) {
+  Make(std::nullopt, std::move(arguments));
+  if (start) {
+    program->Start(false);
+    Activate();
+  }
+}
+
+ProgramFixture::ProgramFixture(ProgramFolders folders, QStringList arguments, bool activate) {
+  Make(std::move(folders), std::move(arguments));
+  program->Start(false);
+  if (activate) Activate();
+}
+
+void ProgramFixture::Make(std::optional<ProgramFolders> folders, QStringList arguments) {
   Program::Services services;
   auto ownedPrompts = std::make_unique<ScriptedPrompts>();
   auto ownedDialogs = std::make_unique<ScriptedFileDialogs>();
@@ -19,13 +39,14 @@ ProgramFixture::ProgramFixture(QStringList arguments, bool start) {
   services.prompts = std::move(ownedPrompts);
   services.fileDialogs = std::move(ownedDialogs);
   services.calculator = std::move(ownedCalculator);
+  services.folders = std::move(folders);
   program = std::make_unique<Program>(std::move(services), std::move(arguments));
-  if (start) {
-    program->Start(false);
-    // Shortcuts answer only in the active window.
-    program->Main().activateWindow();
-    if (!QTest::qWaitForWindowActive(&program->Main())) qWarning("the main window is not active");
-  }
+}
+
+void ProgramFixture::Activate() const {
+  // Shortcuts answer only in the active window.
+  program->Main().activateWindow();
+  if (!QTest::qWaitForWindowActive(&program->Main())) qWarning("the main window is not active");
 }
 
 void ProgramFixture::Trigger(const char* name) const {
@@ -46,6 +67,72 @@ void ProgramFixture::SettleStatus() const {
 
 QString ProgramFixture::StatusText() const {
   return Main().Status().Info();
+}
+
+ProgramFolders FoldersIn(const std::filesystem::path& base) {
+  ProgramFolders f;
+  f.programFolder = base;
+  f.iniFile = base / "ZARVEX.INI";
+  f.configTextFile = base / "CfFile.txt";
+  f.defaultsBase = base;
+  f.defaultTests = base / "Tests";
+  f.helpFolder = base / "help";
+  return f;
+}
+
+PathSettings& FolderFixture::Paths() const {
+  return *Main().findChild<PathSettings*>();
+}
+
+ParameterFeatures& FolderFixture::Features() const {
+  return *Main().findChild<ParameterFeatures*>();
+}
+
+HelpPopup& FolderFixture::Popup() const {
+  return Features().HelpMenu();
+}
+
+TestDescriptionWindow& FolderFixture::Description() const {
+  return *Main().findChild<TestDescriptionWindow*>();
+}
+
+TestSchemeCommands& FolderFixture::Commands() const {
+  return *Main().findChild<TestSchemeCommands*>();
+}
+
+QString FolderFixture::Caption(const char* action) const {
+  return Main().Action(QString::fromLatin1(action))->text();
+}
+
+ViewerScript::ViewerScript(GraphViewerWindow& viewer) : viewer_(viewer) {
+  QObject::connect(&viewer, &GraphViewerWindow::keyAwaited, &viewer, [this] {
+    if (steps_.empty()) {
+      // A loop with nothing left to do ends, so a failing test never hangs.
+      viewer_.PostKey(viewer_key::kEscape);
+      return;
+    }
+    auto step = std::move(steps_.front());
+    steps_.pop_front();
+    step();
+  });
+}
+
+GraphViewerWindow& Viewer(const ProgramFixture& f) {
+  return *qobject_cast<GraphViewerWindow*>(
+      f.program->Windows().Window(QStringLiteral("TFormGraphPg")));
+}
+
+void PutLagChain(Scheme& scheme, bool broken) {
+  constexpr std::uint8_t kStep = 33;
+  constexpr std::uint8_t kAperiodic = 22;
+  constexpr std::uint8_t kTimeCharacteristic = 62;
+  constexpr std::uint8_t kArrowRight = 1;
+  scheme.PutCell(2, 2, kStep);
+  scheme.PutCell(5, 3, kArrowRight);
+  if (broken) return;
+  scheme.PutCell(6, 2, kAperiodic);
+  scheme.PutCell(9, 3, kArrowRight);
+  scheme.PutCell(10, 2, kTimeCharacteristic);
 }
 
 }  // namespace zarvex::app::testing
