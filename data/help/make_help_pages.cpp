@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,8 @@ std::string Escape(std::string_view text) {
 std::map<int, Note> ReadNotes(const std::string& path) {
   std::map<int, Note> notes;
   std::ifstream in(path);
+  // Pages without their laws must not ship quietly because a file name was mistyped.
+  if (!in) throw std::runtime_error("cannot read " + path);
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
@@ -193,7 +196,13 @@ int main(int argc, char** argv) {
     std::cerr << "usage: zarvex_help_pages en|ru|ro NOTES.tsv OUTPUT_FOLDER\n";
     return 1;
   }
-  const std::map<int, Note> notes = ReadNotes(argv[2]);
+  std::map<int, Note> notes;
+  try {
+    notes = ReadNotes(argv[2]);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
   const std::string folder = argv[3];
   std::map<int, std::vector<int>> byTopic;
   for (int code = zarvex::kFirstKindCode; code <= zarvex::kLastKindCode; ++code) {
