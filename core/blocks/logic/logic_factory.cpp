@@ -10,32 +10,23 @@
 namespace zarvex {
 namespace {
 
-struct CodeRange {
-  int first;
-  int last;
-  BlockFactory factory;
-};
-
 constexpr std::array kLogicKinds = {
-    CodeRange{44, 44, &MakeBlock<Toggle>},
-    CodeRange{48, 48, &MakeBlock<LogicGate>},
-    CodeRange{52, 53, &MakeBlock<RelayContact>},
-    CodeRange{54, 59, &MakeBlock<AdditionalInputSelector>},
-    CodeRange{81, 81, &MakeBlock<Commutator>},
-    CodeRange{91, 96, &MakeBlock<LogicGate>},
-    CodeRange{125, 126, &MakeBlock<SelectorCommutator>},
-    CodeRange{127, 135, &MakeBlock<Trigger>},
-    CodeRange{136, 136, &MakeBlock<Multiplexer>},
-    CodeRange{137, 137, &MakeBlock<PulseCounter>},
+    KindRange{44, 44, &MakeBlock<Toggle>},
+    KindRange{48, 48, &MakeBlock<LogicGate>},
+    KindRange{52, 53, &MakeBlock<RelayContact>},
+    KindRange{54, 59, &MakeBlock<AdditionalInputSelector>},
+    KindRange{81, 81, &MakeBlock<Commutator>},
+    KindRange{91, 96, &MakeBlock<LogicGate>},
+    KindRange{125, 126, &MakeBlock<SelectorCommutator>},
+    KindRange{127, 135, &MakeBlock<Trigger>},
+    KindRange{136, 136, &MakeBlock<Multiplexer>},
+    KindRange{137, 137, &MakeBlock<PulseCounter>},
 };
 
 }  // namespace
 
 BlockFactory LogicFactory(int code) {
-  for (const CodeRange& range : kLogicKinds) {
-    if (code >= range.first && code <= range.last) return range.factory;
-  }
-  return nullptr;
+  return FactoryIn(kLogicKinds, code);
 }
 
 }  // namespace zarvex

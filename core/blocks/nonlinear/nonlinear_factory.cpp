@@ -10,41 +10,32 @@
 namespace zarvex {
 namespace {
 
-struct CodeRange {
-  int first;
-  int last;
-  BlockFactory factory;
-};
-
 constexpr std::array kNonlinearKinds = {
-    CodeRange{38, 38, &MakeBlock<StaticFunction>},
-    CodeRange{39, 39, &MakeBlock<ImpulseElement>},
-    CodeRange{41, 41, &MakeBlock<MemoryDevice>},
-    CodeRange{42, 42, &MakeBlock<PulseShaper>},
-    CodeRange{43, 43, &MakeBlock<StaticFunction>},
-    CodeRange{45, 45, &MakeBlock<Backlash>},
-    CodeRange{49, 49, &MakeBlock<StaticFunction>},
-    CodeRange{66, 72, &MakeBlock<ShiftedRelay>},
-    CodeRange{73, 73, &MakeBlock<PowerFunction>},
-    CodeRange{74, 75, &MakeBlock<StaticFunction>},
-    CodeRange{76, 76, &MakeBlock<UniversalQuantiser>},
-    CodeRange{77, 77, &MakeBlock<StaticFunction>},
-    CodeRange{79, 79, &MakeBlock<QuadraticFunction>},
-    CodeRange{80, 80, &MakeBlock<SignumRelay>},
-    CodeRange{84, 84, &MakeBlock<Comparator>},
-    CodeRange{85, 90, &MakeBlock<StaticFunction>},
-    CodeRange{98, 99, &MakeBlock<StaticFunction>},
-    CodeRange{100, 101, &MakeBlock<ExtremumSelector>},
-    CodeRange{123, 124, &MakeBlock<ExtremumMemory>},
+    KindRange{38, 38, &MakeBlock<StaticFunction>},
+    KindRange{39, 39, &MakeBlock<ImpulseElement>},
+    KindRange{41, 41, &MakeBlock<MemoryDevice>},
+    KindRange{42, 42, &MakeBlock<PulseShaper>},
+    KindRange{43, 43, &MakeBlock<StaticFunction>},
+    KindRange{45, 45, &MakeBlock<Backlash>},
+    KindRange{49, 49, &MakeBlock<StaticFunction>},
+    KindRange{66, 72, &MakeBlock<ShiftedRelay>},
+    KindRange{73, 73, &MakeBlock<PowerFunction>},
+    KindRange{74, 75, &MakeBlock<StaticFunction>},
+    KindRange{76, 76, &MakeBlock<UniversalQuantiser>},
+    KindRange{77, 77, &MakeBlock<StaticFunction>},
+    KindRange{79, 79, &MakeBlock<QuadraticFunction>},
+    KindRange{80, 80, &MakeBlock<SignumRelay>},
+    KindRange{84, 84, &MakeBlock<Comparator>},
+    KindRange{85, 90, &MakeBlock<StaticFunction>},
+    KindRange{98, 99, &MakeBlock<StaticFunction>},
+    KindRange{100, 101, &MakeBlock<ExtremumSelector>},
+    KindRange{123, 124, &MakeBlock<ExtremumMemory>},
 };
 
 }  // namespace
 
 BlockFactory NonlinearFactory(int code) {
-  for (const CodeRange& range : kNonlinearKinds) {
-    if (code >= range.first && code <= range.last) return range.factory;
-  }
-  return nullptr;
+  return FactoryIn(kNonlinearKinds, code);
 }
 
 }  // namespace zarvex

@@ -8,23 +8,18 @@
 
 namespace zarvex {
 
+namespace {
+
+constexpr KindRange kObserverKinds[] = {
+    {47, 47, &MakeBlock<OptimisationBlock>}, {60, 60, &MakeBlock<FrequencyBlock>},
+    {61, 61, &MakeBlock<XyRecorderBlock>},   {62, 62, &MakeBlock<TimeCharacteristicBlock>},
+    {63, 63, &MakeBlock<PhasePlaneBlock>},   {78, 78, &MakeBlock<RegimeParametersBlock>},
+};
+
+}  // namespace
+
 BlockFactory ObserverFactory(int code) {
-  switch (code) {
-    case 47:
-      return &MakeBlock<OptimisationBlock>;
-    case 60:
-      return &MakeBlock<FrequencyBlock>;
-    case 61:
-      return &MakeBlock<XyRecorderBlock>;
-    case 62:
-      return &MakeBlock<TimeCharacteristicBlock>;
-    case 63:
-      return &MakeBlock<PhasePlaneBlock>;
-    case 78:
-      return &MakeBlock<RegimeParametersBlock>;
-    default:
-      return nullptr;
-  }
+  return FactoryIn(kObserverKinds, code);
 }
 
 }  // namespace zarvex

@@ -10,54 +10,35 @@
 
 namespace zarvex {
 
+namespace {
+
 // The arbitrary signal generator (118) is made by its catalogue row, which it shares with its
 // payload reader.
+constexpr KindRange kSourceKinds[] = {
+    {33, 33, &MakeBlock<StepSource>},
+    {34, 34, &MakeBlock<HarmonicSource>},
+    {35, 35, &MakeBlock<RandomSource>},
+    {36, 36, &MakeBlock<DeltaSource>},
+    {37, 37, &MakeBlock<RampSource>},
+    {40, 40, &MakeBlock<DampedOscillationSource>},
+    {97, 97, &MakeBlock<RandomBinarySource>},
+    {103, 104, &MakeBlock<ControlledHarmonicGenerator>},
+    {105, 105, &MakeBlock<RectangularPulseGenerator>},
+    {106, 106, &MakeBlock<RectangularPulseTrainGenerator>},
+    {107, 107, &MakeBlock<TriangularPulseGenerator>},
+    {108, 108, &MakeBlock<SawtoothGenerator>},
+    {109, 109, &MakeBlock<RectangularSignalGenerator>},
+    {110, 111, &MakeBlock<SawtoothGenerator>},
+    {112, 116, &MakeBlock<TimeFunctionGenerator>},
+    {117, 117, &MakeBlock<SawtoothGenerator>},
+    {119, 119, &MakeBlock<OneShotGenerator>},
+    {120, 122, &MakeBlock<TimeFunctionGenerator>},
+};
+
+}  // namespace
+
 BlockFactory SourceFactory(int code) {
-  switch (code) {
-    case 33:
-      return &MakeBlock<StepSource>;
-    case 34:
-      return &MakeBlock<HarmonicSource>;
-    case 35:
-      return &MakeBlock<RandomSource>;
-    case 36:
-      return &MakeBlock<DeltaSource>;
-    case 37:
-      return &MakeBlock<RampSource>;
-    case 40:
-      return &MakeBlock<DampedOscillationSource>;
-    case 97:
-      return &MakeBlock<RandomBinarySource>;
-    case 103:
-    case 104:
-      return &MakeBlock<ControlledHarmonicGenerator>;
-    case 105:
-      return &MakeBlock<RectangularPulseGenerator>;
-    case 106:
-      return &MakeBlock<RectangularPulseTrainGenerator>;
-    case 107:
-      return &MakeBlock<TriangularPulseGenerator>;
-    case 109:
-      return &MakeBlock<RectangularSignalGenerator>;
-    case 108:
-    case 110:
-    case 111:
-    case 117:
-      return &MakeBlock<SawtoothGenerator>;
-    case 112:
-    case 113:
-    case 114:
-    case 115:
-    case 116:
-    case 120:
-    case 121:
-    case 122:
-      return &MakeBlock<TimeFunctionGenerator>;
-    case 119:
-      return &MakeBlock<OneShotGenerator>;
-    default:
-      return nullptr;
-  }
+  return FactoryIn(kSourceKinds, code);
 }
 
 }  // namespace zarvex
