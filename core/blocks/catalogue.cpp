@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/blocks/arbitrary_signal_block.h"
+#include "core/blocks/kind_names_ro.h"
 #include "core/blocks/transfer_function_block.h"
 
 namespace zarvex {
@@ -349,7 +350,10 @@ std::string_view CellNameRu(int code) {
 std::string_view CellNameRo(int code) {
   if (code >= 1 && code <= kLastArrow) return kArrowsRo[code - 1];
   if (code > kLastArrow && code <= kLastConnectionNamed) return kConnectionRo;
-  if (IsKindCode(code)) return KindOf(code).nameRo;
+  if (IsKindCode(code)) {
+    const std::string_view row = KindOf(code).nameRo;
+    return row.empty() ? KindNameRo(code) : row;
+  }
   return {};
 }
 

@@ -175,12 +175,13 @@ TEST(CatalogueTest, CellNames) {
       {18, "Блок вычитания", "Blocul scadere"},
       {20, "Блок вычитания", "Blocul scadere"},
       {21, "Блок перемножения", "Blocul inmultire"},
-      {22, "Апериодическое звено", ""},
+      {22, "Апериодическое звено", "Element aperiodic (de ordinul intai)"},
       {40, "", ""},
       {61, "", ""},
-      {72, "Реле с гистерезисом и зоной нечувств.", ""},
-      {136, "Селектор-мультиплексор (4 канала на 1) со стробированием", ""},
-      {143, "Заграждающий фильтр ", ""},
+      {72, "Реле с гистерезисом и зоной нечувств.", "Releu cu histerezis si zona moarta"},
+      {136, "Селектор-мультиплексор (4 канала на 1) со стробированием",
+       "Multiplexor 4 la 1 cu validare"},
+      {143, "Заграждающий фильтр ", "Filtru opreste-banda"},
       {0, "", ""},
       {144, "", ""},
       {255, "", ""},
@@ -189,6 +190,9 @@ TEST(CatalogueTest, CellNames) {
     EXPECT_EQ(CellNameRu(c.code), c.ru) << c.code;
     EXPECT_EQ(CellNameRo(c.code), c.ro) << c.code;
   }
+  // Romanian labels never go blank where Russian ones show a name, and the other way round.
+  for (int code = kFirstKindCode; code <= kLastKindCode; ++code)
+    EXPECT_EQ(CellNameRu(code).empty(), CellNameRo(code).empty()) << code;
 }
 
 }  // namespace
