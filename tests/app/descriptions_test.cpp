@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
 #include "app/descriptions_window.h"
@@ -252,15 +254,34 @@ void DescriptionsTest::popupOffersTheTestSchemeByTheTable() {
 
 void DescriptionsTest::shippedTestSchemesLoadAndAreDescribed() {
   const std::filesystem::path shipped = ZARVEX_TEST_SCHEMES_FOLDER;
-  for (const char* name : {"aperiodic.sht", "el_1_2_2.sht", "Nelin.sht", "Rele1.sht"}) {
-    QVERIFY2(std::filesystem::is_regular_file(shipped / name), name);
+  // The pop-up's own table: every file it can offer, with the block types that lead to it.
+  std::map<std::string, std::set<int>> table;
+  for (int type = 0; type <= 255; ++type) {
+    const std::string_view file = TestSchemeFile(type);
+    if (!file.empty()) table[std::string(file)].insert(type);
+  }
+  // 43 files, one of them the user's function, which has no extension and is never loaded.
+  QCOMPARE(table.size(), std::size_t{43});
+  QCOMPARE(table.erase("Functia polizovatelea"), std::size_t{1});
+  QCOMPARE(table.at("Selector.sht"), (std::set<int>{54, 55, 56, 57, 58, 59, 136}));
+  QCOMPARE(table.at("Compar.sht"), (std::set<int>{84, 106, 111}));
+  for (const auto& [file, types] : table) {
+    const char* name = file.c_str();
+    QVERIFY2(std::filesystem::is_regular_file(shipped / file), name);
     Scheme s;
-    ReadScheme(s, shipped / name);
+    ReadScheme(s, shipped / file);
     QVERIFY2(s.BlockCount() >= 3, name);
+    // Each block type that offers the scheme is shown in it.
+    std::set<int> present;
+    for (const auto& block : s.Blocks())
+      present.insert(block->TypeCode());
+    for (const int type : types)
+      QVERIFY2(present.contains(type),
+               (file + " lacks block type " + std::to_string(type)).c_str());
     // A test scheme is there to be run: it must pass the check of Run and reach its end.
     ScriptedUi ui;
     Session session{ui};
-    ReadScheme(session.scheme, shipped / name);
+    ReadScheme(session.scheme, shipped / file);
     QVERIFY2(EnterRunMode(session), name);
     session.settings.step = 0.01L;
     session.settings.time = 1.0L;
@@ -270,8 +291,8 @@ void DescriptionsTest::shippedTestSchemesLoadAndAreDescribed() {
     for (const char* dts : {"Descript.dts", "Descriere.dts"}) {
       const std::optional<IniFile> ini = LoadIniFile(shipped / dts);
       QVERIFY(ini.has_value());
-      const TestDescription d = ReadTestDescription(*ini, name);
-      QVERIFY2(!d.title.empty() && d.text != "Empty", name);
+      const TestDescription d = ReadTestDescription(*ini, file);
+      QVERIFY2(!d.title.empty() && d.text != "Empty", (file + " in " + dts).c_str());
     }
   }
   QTemporaryDir dir;
