@@ -5,27 +5,15 @@
 #include <tuple>
 #include <utility>
 
+#include "core/scheme/cell_sides.h"
+
 namespace zarvex {
 namespace {
 
-enum Dir : unsigned { kLeft = 1U, kRight = 2U, kUp = 4U, kDown = 8U };
-constexpr Dir kAllDirs[] = {kLeft, kRight, kUp, kDown};
+using Dir = cell_side::Side;
+using enum cell_side::Side;
 
 constexpr std::uint8_t kCrossing = 11;
-
-Dir Opposite(Dir d) {
-  switch (d) {
-    case kLeft:
-      return kRight;
-    case kRight:
-      return kLeft;
-    case kUp:
-      return kDown;
-    case kDown:
-      return kUp;
-  }
-  return kLeft;
-}
 
 CellPos Beyond(CellPos c, Dir d) {
   switch (d) {
@@ -41,53 +29,6 @@ CellPos Beyond(CellPos c, Dir d) {
   return c;
 }
 
-// The direction an arrow points in, or 0 for other codes.
-unsigned ArrowDir(std::uint8_t code) {
-  switch (code) {
-    case 1:
-      return kRight;
-    case 2:
-      return kLeft;
-    case 3:
-      return kUp;
-    case 4:
-      return kDown;
-    default:
-      return 0;
-  }
-}
-
-// The sides a line cell joins. The crossing joins all four but passes straight through.
-unsigned LineSides(std::uint8_t code) {
-  switch (code) {
-    case 5:
-      return kLeft | kRight;
-    case 6:
-      return kUp | kDown;
-    case 7:
-      return kUp | kLeft;
-    case 8:
-      return kUp | kRight;
-    case 9:
-      return kDown | kRight;
-    case 10:
-      return kDown | kLeft;
-    case 11:
-    case 12:
-      return kLeft | kRight | kUp | kDown;
-    case 13:
-      return kLeft | kRight | kDown;
-    case 14:
-      return kUp | kDown | kRight;
-    case 15:
-      return kUp | kDown | kLeft;
-    case 16:
-      return kLeft | kRight | kUp;
-    default:
-      return 0;
-  }
-}
-
 class Tracer {
  public:
   explicit Tracer(const Scheme& scheme)
@@ -99,8 +40,8 @@ class Tracer {
       ++index;
       for (const auto& [cell, dir] : BorderCells(*block)) {
         const std::uint8_t code = scheme_.CellCode(cell.x, cell.y);
-        const bool arrowAway = ArrowDir(code) == dir;
-        const bool lineTowardsBlock = (LineSides(code) & Opposite(dir)) != 0;
+        const bool arrowAway = ArrowSide(code) == dir;
+        const bool lineTowardsBlock = (LineSides(code) & OppositeSide(dir)) != 0;
         if (arrowAway || lineTowardsBlock) Follow(index, cell, dir);
       }
     }
@@ -141,12 +82,12 @@ class Tracer {
       pending.pop_back();
       if (!walked.insert({cell.x, cell.y, travel}).second) continue;
       const std::uint8_t code = scheme_.CellCode(cell.x, cell.y);
-      if (const unsigned arrow = ArrowDir(code)) {
+      if (const unsigned arrow = ArrowSide(code)) {
         Arrive(source, cell, static_cast<Dir>(arrow));
         continue;
       }
       const unsigned sides = LineSides(code);
-      const Dir entry = Opposite(travel);
+      const Dir entry = OppositeSide(travel);
       if (sides == 0 || (sides & entry) == 0 || !Scheme::InGrid(cell.x, cell.y)) {
         Error(cell);
         continue;
@@ -155,7 +96,7 @@ class Tracer {
         pending.push_back({Beyond(cell, travel), travel});
         continue;
       }
-      for (const Dir out : kAllDirs) {
+      for (const Dir out : cell_side::kAll) {
         if ((sides & out) != 0 && out != entry) pending.push_back({Beyond(cell, out), out});
       }
     }

@@ -19,6 +19,7 @@
 #include "core/blocks/block.h"
 #include "core/blocks/transfer_function_block.h"
 #include "core/numeric/polynom.h"
+#include "core/scheme/cell_sides.h"
 #include "core/scheme/scheme.h"
 #include "core/scheme/scheme_file.h"
 #include "core/sim/tracer.h"
@@ -176,6 +177,23 @@ TestScheme Gate(const char* file, std::uint8_t gate, const char* label, int inpu
     s.wires.push_back({4, 5, In(1)});
   }
   return s;
+}
+
+// A D trigger (level or edge clocked): D through selector 1, the clock directly; C, D and Q on
+// one time characteristic, so the two kinds can be compared on the same signals.
+TestScheme DTrigger(const char* file, std::uint8_t trigger) {
+  return {file,
+          {{kPulses, 0, 0, "D", {{1, 1.5L}, {2, 3.7L}}},
+           {kPulses, 0, 1, "C", {{1, 0.3L}, {2, 1}}},
+           {kSelector1, 1, 0, "D"},
+           {trigger, 2, 1, "D"},
+           {kTimeCharacteristics, 3, 1, "C, D, Q"}},
+          {{0, 2},
+           {2, 3, In(0)},
+           {1, 3, In(1)},
+           {3, 4, In(1)},
+           {2, 4, In(0), Gap(-1)},
+           {1, 4, In(2), Gap(1)}}};
 }
 
 std::vector<TestScheme> Schemes() {
@@ -421,18 +439,7 @@ std::vector<TestScheme> Schemes() {
         {3, 5, In(2), Gap(2)}}},
       Through("T_trigTest.sht", {kPulses, 0, 0, "T"}, {129, 0, 0, "T"}),
       // The D input and the clock C; Q on the same time characteristic.
-      {"D_trigTest.sht",
-       {{kPulses, 0, 0, "D", {{1, 1.5L}, {2, 3.7L}}},
-        {kPulses, 0, 1, "C", {{1, 0.3L}, {2, 1}}},
-        {kSelector1, 1, 0, "D"},
-        {132, 2, 1, "D"},
-        {kTimeCharacteristics, 3, 1, "C, D, Q"}},
-       {{0, 2},
-        {2, 3, In(0)},
-        {1, 3, In(1)},
-        {3, 4, In(1)},
-        {2, 4, In(0), Gap(-1)},
-        {1, 4, In(2), Gap(1)}}},
+      DTrigger("D_trigTest.sht", 132),
       {"RCStr.sht",
        {{kPulse, 0, 0, "S", {{1, 1.2L}, {2, 2.7L}}},
         {kPulses, 0, 1, "C"},
@@ -451,24 +458,16 @@ std::vector<TestScheme> Schemes() {
         {3, 6, In(0), Gap(-1)},
         {1, 6, In(2), Gap(1)},
         {4, 7, In(0)}}},
-      {"D_TTrig.sht",
-       {{kPulses, 0, 0, "D", {{1, 1.5L}, {2, 3.7L}}},
-        {kPulses, 0, 1, "C", {{1, 0.3L}, {2, 1}}},
-        {kSelector1, 1, 0, "D"},
-        {135, 2, 1, "D"},
-        {kTimeCharacteristics, 3, 1, "C, D, Q"}},
-       {{0, 2},
-        {2, 3, In(0)},
-        {1, 3, In(1)},
-        {3, 4, In(1)},
-        {2, 4, In(0), Gap(-1)},
-        {1, 4, In(2), Gap(1)}}},
+      DTrigger("D_TTrig.sht", 135),
   };
 }
 
 // ---- Drawing ----
 
-enum Side : unsigned { kLeft = 1U, kRight = 2U, kUp = 4U, kDown = 8U };
+using Side = zarvex::cell_side::Side;
+using enum zarvex::cell_side::Side;
+using zarvex::ArrowCode;
+using zarvex::LineCode;
 
 struct Cell {
   int x;
@@ -476,64 +475,6 @@ struct Cell {
   bool operator<(const Cell& o) const { return std::pair(x, y) < std::pair(o.x, o.y); }
   bool operator==(const Cell& o) const = default;
 };
-
-Side Opposite(Side s) {
-  switch (s) {
-    case kLeft:
-      return kRight;
-    case kRight:
-      return kLeft;
-    case kUp:
-      return kDown;
-    case kDown:
-      return kUp;
-  }
-  return kLeft;
-}
-
-std::uint8_t ArrowCode(Side travel) {
-  switch (travel) {
-    case kRight:
-      return 1;
-    case kLeft:
-      return 2;
-    case kUp:
-      return 3;
-    case kDown:
-      return 4;
-  }
-  return 0;
-}
-
-// The line cell that joins exactly these sides; junctions where a signal branches.
-std::uint8_t LineCode(unsigned sides) {
-  switch (sides) {
-    case kLeft | kRight:
-      return 5;
-    case kUp | kDown:
-      return 6;
-    case kUp | kLeft:
-      return 7;
-    case kUp | kRight:
-      return 8;
-    case kDown | kRight:
-      return 9;
-    case kDown | kLeft:
-      return 10;
-    case kLeft | kRight | kUp | kDown:
-      return 12;
-    case kLeft | kRight | kDown:
-      return 13;
-    case kUp | kDown | kRight:
-      return 14;
-    case kUp | kDown | kLeft:
-      return 15;
-    case kLeft | kRight | kUp:
-      return 16;
-    default:
-      return 0;
-  }
-}
 
 // The cells a block covers: 3 x 3 from its slot's corner, or the slot's centre for the
 // one-cell kinds.
@@ -606,10 +547,10 @@ void Draw(const TestScheme& test, const Wire& w, Drawing& d) {
            : travel == kLeft ? Cell{at.x - 1, at.y}
            : travel == kDown ? Cell{at.x, at.y + 1}
                              : Cell{at.x, at.y - 1};
-      entered = Opposite(travel);
+      entered = zarvex::OppositeSide(travel);
     }
   }
-  if (entered != Opposite(arrow) || d.arrows.contains(at) || d.lines.contains(at))
+  if (entered != zarvex::OppositeSide(arrow) || d.arrows.contains(at) || d.lines.contains(at))
     throw Fault(test, "a wire does not end in its own arrow");
   d.arrows[at] = arrow;
   for (const auto& [cell, sides] : own) {

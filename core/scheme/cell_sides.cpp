@@ -1,0 +1,77 @@
+#include "core/scheme/cell_sides.h"
+
+#include <utility>
+
+namespace zarvex {
+
+using cell_side::Side;
+using enum cell_side::Side;
+
+namespace {
+
+constexpr std::pair<std::uint8_t, unsigned> kArrows[] = {
+    {1, kRight}, {2, kLeft}, {3, kUp}, {4, kDown}};
+
+// In code order, so that the junction (12) comes after the crossing (11) that joins the same
+// sides: LineCode takes the last match for a set, the junction a drawn scheme needs.
+constexpr std::pair<std::uint8_t, unsigned> kLines[] = {
+    {5, kLeft | kRight},
+    {6, kUp | kDown},
+    {7, kUp | kLeft},
+    {8, kUp | kRight},
+    {9, kDown | kRight},
+    {10, kDown | kLeft},
+    {11, kLeft | kRight | kUp | kDown},
+    {12, kLeft | kRight | kUp | kDown},
+    {13, kLeft | kRight | kDown},
+    {14, kUp | kDown | kRight},
+    {15, kUp | kDown | kLeft},
+    {16, kLeft | kRight | kUp},
+};
+
+}  // namespace
+
+Side OppositeSide(Side side) {
+  switch (side) {
+    case kLeft:
+      return kRight;
+    case kRight:
+      return kLeft;
+    case kUp:
+      return kDown;
+    case kDown:
+      return kUp;
+  }
+  return kLeft;
+}
+
+unsigned ArrowSide(std::uint8_t code) {
+  for (const auto& [arrow, side] : kArrows) {
+    if (arrow == code) return side;
+  }
+  return 0;
+}
+
+std::uint8_t ArrowCode(Side side) {
+  for (const auto& [arrow, pointing] : kArrows) {
+    if (pointing == side) return arrow;
+  }
+  return 0;
+}
+
+unsigned LineSides(std::uint8_t code) {
+  for (const auto& [line, sides] : kLines) {
+    if (line == code) return sides;
+  }
+  return 0;
+}
+
+std::uint8_t LineCode(unsigned sides) {
+  std::uint8_t code = 0;
+  for (const auto& [line, joined] : kLines) {
+    if (joined == sides) code = line;
+  }
+  return code;
+}
+
+}  // namespace zarvex
