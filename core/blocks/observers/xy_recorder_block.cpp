@@ -9,11 +9,6 @@ constexpr int kSelectorOne = 54;
 
 }  // namespace
 
-void XyRecorderBlock::Prepare(Session& session) {
-  Block::Prepare(session);
-  name_ = ObserverCurveName(number);
-}
-
 void XyRecorderBlock::Step(Session& session) {
   for (std::size_t k = 0; k < Kind().inputs; ++k) {
     if (!HasInput(k)) continue;
@@ -23,11 +18,6 @@ void XyRecorderBlock::Step(Session& session) {
       curve_.RecordY(session.run.i, Input(k));
     }
   }
-}
-
-std::vector<Curve> XyRecorderBlock::RecordedCurves() const {
-  if (!curve_.Allocated()) return {};
-  return {curve_.ToCurve(name_)};
 }
 
 }  // namespace zarvex

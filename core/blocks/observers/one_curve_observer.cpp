@@ -1,0 +1,15 @@
+#include "core/blocks/observers/one_curve_observer.h"
+
+namespace zarvex {
+
+void OneCurveObserver::Prepare(Session& session) {
+  Block::Prepare(session);
+  name_ = ObserverCurveName(number);
+}
+
+std::vector<Curve> OneCurveObserver::RecordedCurves() const {
+  if (!curve_.Allocated()) return {};
+  return {curve_.ToCurve(name_)};
+}
+
+}  // namespace zarvex
