@@ -134,11 +134,13 @@ void LoadAndRun(const FolderFixture& f) {
 
 // A right click on the scheme's aperiodic link, the pop-up caught instead of shown.
 bool RightClickAperiodic(const FolderFixture& f) {
-  bool opened = false;
-  f.Popup().openMenu = [&opened](QMenu&, QPoint) { opened = true; };
   const QPoint pixel = PixelOfBlock(f.Main().GetSession().scheme, kAperiodic);
   if (pixel.x() < 0) return false;
+  bool opened = false;
+  f.Popup().openMenu = [&opened](QMenu&, QPoint) { opened = true; };
   Q_EMIT f.Main().View().mousePressed(pixel, Qt::RightButton, Qt::NoModifier);
+  // The pop-up keeps the opener: a later right click must not reach this function's local.
+  f.Popup().openMenu = [](QMenu&, QPoint) {};
   return opened && f.Popup().BlockType() == kAperiodic;
 }
 

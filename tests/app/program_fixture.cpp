@@ -114,6 +114,12 @@ ViewerScript::ViewerScript(GraphViewerWindow& viewer) : viewer_(viewer) {
     auto step = std::move(steps_.front());
     steps_.pop_front();
     step();
+    if (QTest::currentTestFailed()) {
+      // A failed check returns from its step before the step posts its key: the loop would wait
+      // for ever. The script ends, and every later wait is answered with Esc as above.
+      steps_.clear();
+      viewer_.PostKey(viewer_key::kEscape);
+    }
   });
 }
 
