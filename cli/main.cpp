@@ -2,9 +2,12 @@
 #include <iostream>
 
 #include "cli/cli_error.h"
+#include "cli/freq_command.h"
 #include "cli/info_command.h"
 #include "cli/points_command.h"
+#include "cli/roots_command.h"
 #include "cli/simulate_command.h"
+#include "cli/stability_command.h"
 
 namespace {
 
@@ -40,6 +43,27 @@ int main(int argc, char** argv) {
   pts->add_option("FILE", points.file, "Points file (.pnt)")->required();
   pts->add_flag("--csv", points.csv, "Print as CSV");
 
+  // Coefficient lists may start with a minus: give them as --coef=-1,-2,-1.
+  FreqOptions freq;
+  CLI::App* frq = app.add_subcommand("freq", "Sweep a frequency characteristic of W = num/den");
+  frq->add_option("--num", freq.num, "Numerator C0,C1,... lowest power first (default 1)");
+  frq->add_option("--den", freq.den, "Denominator C0,C1,... lowest power first")->required();
+  frq->add_option("--kind", freq.kind, "W, A, L, phi, Re or Im")->required();
+  frq->add_option("--band", freq.band, "BEGIN,END,STEP of the frequency (default 0,5,0.01)");
+  frq->add_option("--out", freq.out, "Write the curve as this points file (.pnt)");
+  frq->add_flag("--json", freq.json, "Print as JSON");
+
+  StabilityOptions stability;
+  CLI::App* stab = app.add_subcommand("stability", "Judge a characteristic polynomial");
+  stab->add_option("--coef", stability.coef, "C0,C1,...,Cn lowest power first")->required();
+  stab->add_option("--method", stability.method, "routh, hurwitz or mikhailov")->required();
+  stab->add_flag("--json", stability.json, "Print as JSON");
+
+  RootsOptions roots;
+  CLI::App* rts = app.add_subcommand("roots", "List the roots of a polynomial");
+  rts->add_option("--coef", roots.coef, "C0,C1,...,Cn lowest power first")->required();
+  rts->add_flag("--json", roots.json, "Print as JSON");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -50,6 +74,9 @@ int main(int argc, char** argv) {
     if (*sim) return RunSimulate(simulate);
     if (*inf) return RunInfo(info);
     if (*pts) return RunPoints(points);
+    if (*frq) return RunFreq(freq);
+    if (*stab) return RunStability(stability);
+    if (*rts) return RunRoots(roots);
   } catch (const CliError& e) {
     std::cerr << "zarvex: " << e.what() << '\n';
     return e.ExitCode();
