@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "core/scheme/scheme.h"
 #include "core/scheme/scheme_file.h"
+#include "core/session/session.h"
 #include "tests/app/program_fixture.h"
 
 namespace zarvex::app::testing {

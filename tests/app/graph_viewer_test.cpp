@@ -92,7 +92,7 @@ void GraphViewerTest::aWholeCycleRunsSolvesTracesSavesAndPrints() {
         QVERIFY(viewer.Slots().Filled(1));
         shown = viewer.Slots().At(1);
         QVERIFY(viewer.Picture().drawn);
-        QVERIFY(viewer.ScreenImage().save(QStringLiteral("/tmp/gv/viewer.png")));
+        QVERIFY(viewer.ScreenImage().save(dir.filePath(QStringLiteral("viewer.png"))));
         viewer.PostKey(viewer_key::kUp);  // the trace starts at the slot's cursor, point 1
       })
       .Then([&] {
@@ -105,8 +105,8 @@ void GraphViewerTest::aWholeCycleRunsSolvesTracesSavesAndPrints() {
       })
       .Then([&] {
         traced.push_back(*viewer.TraceIndex());
-        QVERIFY(viewer.ScreenImage().save(QStringLiteral("/tmp/gv/viewer_trace.png")));
-        viewer.grab().save(QStringLiteral("/tmp/gv/viewer_window.png"));
+        QVERIFY(viewer.ScreenImage().save(dir.filePath(QStringLiteral("viewer_trace.png"))));
+        QVERIFY(viewer.grab().save(dir.filePath(QStringLiteral("viewer_window.png"))));
         viewer.PostKey(viewer_key::kEscape);  // ends the trace, not the viewer
       })
       .Then([&] {

@@ -67,6 +67,9 @@ class WindowPlacementTest : public QObject {
       viewer.activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&viewer));
       viewer.MenuAction(QStringLiteral("ExportPng1"))->trigger();
+      // The user is back in the viewer when a message comes.
+      viewer.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&viewer));
       program.Main().Ui().InfoBox("over the viewer");
       viewer.PostKey(viewer_key::kEscape);
     });
