@@ -64,15 +64,29 @@ void ElementPainter::DrawBlockNumber(int px, int py, int number) {
   painter_.restore();
 }
 
+QRect ElementPainter::LabelBox(int x, int y, const QString& text,
+                               const PictogramFonts& labelFonts) {
+  const QFontMetrics metrics(labelFonts.label);
+  return {x, y, metrics.horizontalAdvance(text), metrics.height()};
+}
+
 void ElementPainter::DrawLabel(int x, int y, const QString& text,
                                const PictogramFonts& labelFonts) {
   painter_.save();
   const QFontMetrics metrics(labelFonts.label);
-  const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
-  painter_.fillRect(box, Colour(kLabelGreen));
+  painter_.fillRect(LabelBox(x, y, text, labelFonts), Colour(kLabelGreen));
   painter_.setPen(Colour(kLabelText));
   painter_.setFont(labelFonts.label);
   painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+  painter_.restore();
+}
+
+void ElementPainter::BeginClip(const QRect& rect) {
+  painter_.save();
+  painter_.setClipRect(rect, Qt::IntersectClip);
+}
+
+void ElementPainter::EndClip() {
   painter_.restore();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <span>
 
@@ -35,12 +36,18 @@ class ElementPainter {
   void DrawBlockNumber(int px, int py, int number);
   // A label with its top-left corner at (x, y): white on green.
   void DrawLabel(int x, int y, const QString& text, const PictogramFonts& labelFonts);
+  // The green box a label fills.
+  static QRect LabelBox(int x, int y, const QString& text, const PictogramFonts& labelFonts);
   // A filled rectangle of pixels (both corners inclusive) in a palette colour.
   void FillPixels(int x1, int y1, int x2, int y2, int colour);
   // Text in a palette colour with its top-left corner at (x, y), in the pictogram font.
   void DrawText(int x, int y, const QString& text, int colour);
   // Connected one-pixel lines through the points in a palette colour, both ends inked.
   void DrawPolyline(std::span<const QPoint> points, int colour);
+  // Keeps everything drawn until the matching EndClip inside a rectangle (within any clip the
+  // painter already has).
+  void BeginClip(const QRect& rect);
+  void EndClip();
 
   [[nodiscard]] QColor Colour(int index) const { return InkColour(ink_, index); }
 

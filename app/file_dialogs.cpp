@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "app/asking_window.h"
+
 namespace zarvex::app {
 namespace {
 
 std::optional<QString> Run(QWidget* parent, const FileRequest& request, bool save) {
-  QFileDialog dialog(parent);
+  QFileDialog dialog(AskingWindow(parent));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setNameFilters(request.filters);

@@ -43,9 +43,9 @@ FileMenu::FileMenu(Session& session, SchemeView& view, FileMenuHost& host, Promp
       snapshots_(snapshots) {}
 
 const QStringList& FileMenu::OpenFilters() {
-  static const QStringList filters = {QStringLiteral("scheme (*.shm)"),
-                                      QStringLiteral("picture (*.bmp *.ico *.png *.wmf)"),
-                                      QStringLiteral("all files (*)")};
+  static const QStringList filters = {
+      QStringLiteral("scheme (*.shm)"), QStringLiteral("test scheme (*.sht)"),
+      QStringLiteral("picture (*.bmp *.ico *.png *.wmf)"), QStringLiteral("all files (*)")};
   return filters;
 }
 
@@ -53,6 +53,10 @@ const QStringList& FileMenu::SaveFilters() {
   static const QStringList filters = {QStringLiteral("scheme (*.shm)"),
                                       QStringLiteral("all files (*)")};
   return filters;
+}
+
+void FileMenu::RememberFolder(const std::optional<QString>& chosen) {
+  if (chosen) schemesFolder_ = QFileInfo(*chosen).absolutePath();
 }
 
 void FileMenu::New() {
@@ -86,6 +90,7 @@ void FileMenu::Open() {
 
   const std::optional<QString> chosen =
       dialogs_.Open({schemesFolder_, openName_, OpenFilters(), QString::fromLatin1(kSchemeSuffix)});
+  RememberFolder(chosen);
   if (chosen) {
     OpenChosen(*chosen);
   } else {
@@ -156,6 +161,7 @@ void FileMenu::SaveAs() {
   const std::optional<QString> chosen =
       dialogs_.Save({schemesFolder_, QString::fromLatin1(Scheme::kNoName), SaveFilters(),
                      QString::fromLatin1(kSchemeSuffix)});
+  RememberFolder(chosen);
   if (!chosen || !AcceptsSaveAsName(Std(*chosen))) return;
   try {
     WriteScheme(scheme, PathOf(*chosen));

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace zarvex {
 class Session;
@@ -48,7 +49,7 @@ class FileMenu {
   // The program's arguments joined by blanks name one scheme file.
   void OpenFromCommandLine(const QStringList& arguments);
 
-  // The folder both dialogs start in.
+  // The folder both dialogs start in: the schemes folder, then the folder last chosen in either.
   void SetSchemesFolder(const QString& folder) { schemesFolder_ = folder; }
   [[nodiscard]] const QString& SchemesFolder() const { return schemesFolder_; }
   // The name the open dialog proposes (without its folder once a scheme was opened).
@@ -59,6 +60,7 @@ class FileMenu {
 
  private:
   void OpenChosen(const QString& fileName);
+  void RememberFolder(const std::optional<QString>& chosen);
 
   Session& session_;
   SchemeView& view_;

@@ -13,6 +13,7 @@ constexpr int kReadoutColour = 9;
 constexpr int kCrosshairColour = 13;
 // The tick labels must fit the 15-pixel strip under the frame.
 constexpr int kLabelPixels = 10;
+constexpr int kCaptionPixels = 12;
 constexpr int kReadoutPixels = 11;
 
 QColor InkOf(GraphInk ink, int index) {
@@ -128,6 +129,28 @@ QImage RenderGraph(const GraphPicture& picture, int width, int height, GraphInk 
   QPainter painter(&image);
   PaintGraph(painter, picture, width, height, ink);
   return image;
+}
+
+void PaintCaptions(QPainter& painter, const GraphCaptions& captions, int width, int height,
+                   GraphInk ink) {
+  painter.save();
+  painter.fillRect(QRect(0, 0, width, kCaptionBand), Background(ink));
+  painter.fillRect(QRect(0, kCaptionBand + height, width, kCaptionBand), Background(ink));
+  painter.setFont(LabelFont(kCaptionPixels));
+  painter.setPen(InkOf(ink, graph_style::kLabelColour));
+  painter.drawText(QRect(0, 0, width, kCaptionBand), Qt::AlignCenter, captions.title);
+  painter.drawText(QRect(graph_style::kFrameLeft, kCaptionBand + height,
+                         width - graph_style::kFrameLeft, kCaptionBand),
+                   Qt::AlignLeft | Qt::AlignVCenter, captions.scales);
+  painter.restore();
+}
+
+QImage WithCaptions(const QImage& picture, const GraphCaptions& captions, GraphInk ink) {
+  QImage page(picture.width(), picture.height() + 2 * kCaptionBand, QImage::Format_RGB32);
+  QPainter painter(&page);
+  PaintCaptions(painter, captions, picture.width(), picture.height(), ink);
+  painter.drawImage(QPoint(0, kCaptionBand), picture);
+  return page;
 }
 
 QString TraceReadout(long double value) {

@@ -33,6 +33,25 @@ void PaintCrosshair(QPainter& painter, const GraphRect& frame, const GraphCrossh
 QImage RenderGraph(const GraphPicture& picture, int width, int height,
                    GraphInk ink = GraphInk::kScreen);
 
+// The texts every output of a graph carries with it: the title over the picture and the scale
+// captions under it, without which the numbers on the axes mean nothing.
+struct GraphCaptions {
+  QString title;
+  QString scales;
+};
+
+// The height of the band above and of the band below the picture that hold the captions.
+inline constexpr int kCaptionBand = 16;
+
+// The captions in their bands around a picture of the given size drawn at (0, kCaptionBand);
+// the bands are cleared to the ground of the ink.
+void PaintCaptions(QPainter& painter, const GraphCaptions& captions, int width, int height,
+                   GraphInk ink = GraphInk::kScreen);
+
+// A picture with its captions around it: kCaptionBand taller above and below.
+QImage WithCaptions(const QImage& picture, const GraphCaptions& captions,
+                    GraphInk ink = GraphInk::kScreen);
+
 // The readout of a traced value: scientific notation in a field of ten characters.
 QString TraceReadout(long double value);
 

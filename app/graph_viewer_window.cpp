@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,6 +26,7 @@
 #include <utility>
 
 #include "app/arithmetic_panel.h"
+#include "app/asking_window.h"
 #include "app/file_dialogs.h"
 #include "app/graph_comments.h"
 #include "app/palette.h"
@@ -568,13 +570,25 @@ void GraphViewerWindow::EnterKey() {
   }
 }
 
+const QStringList& GraphViewerWindow::PointsFilters() {
+  static const QStringList filters = {QStringLiteral("pnt files (*.pnt)"),
+                                      QStringLiteral("all files (*)")};
+  return filters;
+}
+
+std::optional<QString> GraphViewerWindow::ChooseFile(bool save, const QStringList& filters,
+                                                     const QString& suffix) {
+  const FileRequest request{services_.pointsFolder, QString(), filters, suffix};
+  std::optional<QString> name =
+      save ? services_.dialogs->Save(request) : services_.dialogs->Open(request);
+  // Every file dialog of the viewer starts where the last one was left.
+  if (name) services_.pointsFolder = QFileInfo(*name).absolutePath();
+  return name;
+}
+
 void GraphViewerWindow::OpenPoints() {
   if (services_.dialogs == nullptr) return;
-  const std::optional<QString> name = services_.dialogs->Open(
-      {services_.pointsFolder,
-       QString(),
-       {QStringLiteral("pnt files (*.pnt)"), QStringLiteral("all files (*)")},
-       QStringLiteral("pnt")});
+  const std::optional<QString> name = ChooseFile(false, PointsFilters(), QStringLiteral("pnt"));
   if (!name) return;
   const std::filesystem::path path = name->toStdString();
   if (!HasPointsExtension(path)) return;
@@ -606,11 +620,7 @@ void GraphViewerWindow::Save() {
 
 void GraphViewerWindow::SaveAs() {
   if (services_.dialogs == nullptr || !slots_.Filled(slots_.Current())) return;
-  const std::optional<QString> name = services_.dialogs->Save(
-      {services_.pointsFolder,
-       QString(),
-       {QStringLiteral("pnt files (*.pnt)"), QStringLiteral("all files (*)")},
-       QStringLiteral("pnt")});
+  const std::optional<QString> name = ChooseFile(true, PointsFilters(), QStringLiteral("pnt"));
   if (!name) return;
   pointsFile_ = *name;
   WritePoints(pointsFile_);
@@ -709,9 +719,13 @@ QImage GraphViewerWindow::PrintImage() const {
   const auto text = [](const TextPadWindow* pad) {
     return pad != nullptr ? PrintedText{pad->Text(), pad->TextFont()} : PrintedText{};
   };
-  return ComposePrintedGraph(RenderGraph(picture_, size.width(), size.height()),
-                             text(services_.titlePad), text(services_.commentsPad),
-                             comments_->Printed());
+  // The comment labels stand on the picture, which lies under the title's band.
+  std::vector<PrintedLabel> labels = comments_->Printed();
+  for (PrintedLabel& label : labels)
+    label.at.ry() += kCaptionBand;
+  return ComposePrintedGraph(
+      WithCaptions(RenderGraph(picture_, size.width(), size.height()), Captions()),
+      text(services_.titlePad), text(services_.commentsPad), labels);
 }
 
 // ---- Printing and exports ------------------------------------------------------------------
@@ -723,19 +737,26 @@ bool GraphViewerWindow::PrintToPdf(const QString& path) const {
   return PrintPictureOn(printer, PrintImage());
 }
 
+GraphCaptions GraphViewerWindow::Captions() const {
+  return {title_.trimmed(), xScale_->text() + QStringLiteral("      ") + yScale_->text()};
+}
+
 bool GraphViewerWindow::ExportPng(const QString& path) const {
-  return ScreenImage().save(path, "PNG");
+  return WithCaptions(ScreenImage(), Captions()).save(path, "PNG");
 }
 
 bool GraphViewerWindow::ExportSvg(const QString& path) const {
   const QSize size = PictureSize();
   QSvgGenerator svg;
   svg.setFileName(path);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
+  const QSize page(size.width(), size.height() + 2 * kCaptionBand);
+  svg.setSize(page);
+  svg.setViewBox(QRect(QPoint(0, 0), page));
   svg.setTitle(title_.trimmed());
   QPainter painter;
   if (!painter.begin(&svg)) return false;
+  PaintCaptions(painter, Captions(), size.width(), size.height());
+  painter.translate(0, kCaptionBand);
   PaintGraph(painter, picture_, size.width(), size.height());
   return painter.end();
 }
@@ -758,8 +779,7 @@ void GraphViewerWindow::ExportWithDialog(const QString& filter, const QString& s
                                          bool (GraphViewerWindow::*exporter)(const QString&)
                                              const) {
   if (services_.dialogs == nullptr) return;
-  const std::optional<QString> name =
-      services_.dialogs->Save({QString(), QString(), {filter}, suffix});
+  const std::optional<QString> name = ChooseFile(true, {filter}, suffix);
   if (!name) return;
   if (!(this->*exporter)(*name) && services_.ui != nullptr)
     services_.ui->ErrorBox("Could not write " + name->toStdString());
@@ -768,7 +788,7 @@ void GraphViewerWindow::ExportWithDialog(const QString& filter, const QString& s
 void GraphViewerWindow::PrintPreview() {
   if (services_.preview == nullptr) return;
   services_.preview->SetPicture(PrintImage());
-  services_.preview->exec();
+  ExecOver(*services_.preview, this);
   services_.preview->SetPicture(QImage());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -84,6 +85,7 @@ class GraphViewerWindow : public QWidget {
   void SetLanguage(Language language);
   // The folder of the points files' open and save dialogs, as the path window sets it.
   void SetPointsFolder(QString folder) { services_.pointsFolder = std::move(folder); }
+  [[nodiscard]] const QString& PointsFolder() const { return services_.pointsFolder; }
 
   // Shows the curves and returns the key that ended the loop, as the port's virtual key (Esc,
   // Home, Page Up, End, Page Down); a window closed by the user counts as Esc.
@@ -105,9 +107,11 @@ class GraphViewerWindow : public QWidget {
 
   // The picture as the screen shows it, crosshair included.
   [[nodiscard]] QImage ScreenImage() const;
-  // The page for paper, black on white: the title pad's lines, the picture with its comment
-  // labels, the comments pad's lines.
+  // The page for paper, black on white: the title pad's lines, the picture between its title
+  // and its scale captions with its comment labels, the comments pad's lines.
   [[nodiscard]] QImage PrintImage() const;
+  // The title and the scale captions as every output of the graph carries them.
+  [[nodiscard]] GraphCaptions Captions() const;
   bool PrintToPdf(const QString& path) const;
   bool ExportPng(const QString& path) const;
   bool ExportSvg(const QString& path) const;
@@ -141,6 +145,9 @@ class GraphViewerWindow : public QWidget {
   void Combine();
   void DeleteCurrent();
   void EnterKey();
+  static const QStringList& PointsFilters();
+  // A file chosen in a dialog that starts in the points folder, which then follows the choice.
+  std::optional<QString> ChooseFile(bool save, const QStringList& filters, const QString& suffix);
   void OpenPoints();
   void Save();
   void SaveAs();

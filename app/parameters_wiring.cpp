@@ -34,9 +34,10 @@ ParameterFeatures::ParameterFeatures(MainWindow& main, WindowSet& windows,
     ini_ = std::make_unique<ProfileFile>(folders_->iniFile);
     paths_ = LoadPaths(*ini_, *folders_);
   }
-  auto* note = new ParameterNoteWindow(&main);
-  windows.Replace(QStringLiteral("TAbout3"), note);
   dialog_ = new ParameterDialogWindow(&main);
+  // The note is opened from the modal dialog; only as the dialog's own window does it open over it.
+  auto* note = new ParameterNoteWindow(dialog_);
+  windows.Replace(QStringLiteral("TAbout3"), note);
   dialog_->SetNoteWindow(note);
   windows.Replace(QStringLiteral("TGMenu21Form"), dialog_);
   languages_ = std::make_unique<LanguageWiring>(main, windows, ini_.get());

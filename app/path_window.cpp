@@ -149,6 +149,22 @@ void PathWindow::Ok() {
 
 PathSettings::PathSettings(MainWindow& main) : QObject(&main), main_(main) {
   main.GetFeatures().showPaths = [this] { Show(); };
+  const auto* features = main_.findChild<ParameterFeatures*>();
+  if (features != nullptr && features->Folders()) UseFolders(features->Paths());
+}
+
+void PathSettings::UseFolders(const WorkFolders& folders) {
+  const fs::path programFolder = ProgramFolder();
+  const auto made = [&programFolder](const std::string& text) {
+    const QString folder = Absolute(text, programFolder);
+    // A folder that cannot be made leaves the dialog to start where the system puts it.
+    std::error_code ignored;
+    fs::create_directories(FolderPath(text, programFolder), ignored);
+    return folder;
+  };
+  main_.Files().SetSchemesFolder(made(folders.schemes));
+  if (auto* viewer = main_.findChild<GraphViewerWindow*>())
+    viewer->SetPointsFolder(made(folders.points));
 }
 
 fs::path PathSettings::ProgramFolder() const {
@@ -183,10 +199,7 @@ void PathSettings::Show() {
 }
 
 bool PathSettings::Apply(const WorkFolders& folders) {
-  const fs::path programFolder = ProgramFolder();
-  main_.Files().SetSchemesFolder(Absolute(folders.schemes, programFolder));
-  if (auto* viewer = main_.findChild<GraphViewerWindow*>())
-    viewer->SetPointsFolder(Absolute(folders.points, programFolder));
+  UseFolders(folders);
   auto* features = main_.findChild<ParameterFeatures*>();
   if (features == nullptr) return true;
   features->SetPaths(folders);

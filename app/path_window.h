@@ -77,6 +77,8 @@ class PathSettings : public QObject {
   [[nodiscard]] std::unique_ptr<PathWindow> MakeWindow();
   void Show();
   bool Apply(const WorkFolders& folders);
+  // The scheme and point-file dialogs start in these folders, made when missing.
+  void UseFolders(const WorkFolders& folders);
 
   // Replaced by the tests.
   ChooseFolder choose = ChooseFolderWithDialog;

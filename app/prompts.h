@@ -22,7 +22,7 @@ class Prompts {
                                           QMessageBox::StandardButtons buttons) = 0;
 };
 
-// Modal message boxes over a parent window.
+// Modal message boxes over the window that asked (the parent when none is active).
 class QtPrompts : public Prompts {
  public:
   explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}

@@ -1,6 +1,7 @@
 #include "app/scheme_painter.h"
 
 #include <QPoint>
+#include <QRect>
 #include <vector>
 
 #include "core/blocks/block.h"
@@ -91,6 +92,10 @@ void SchemePainter::PaintAll() {
       PaintElementAt(x, y, true);
     }
   }
+  PaintOverElements();
+}
+
+void SchemePainter::PaintOverElements() {
   for (const CellPos& cell : scheme_.errorCells) {
     const int code = scheme_.CellCode(cell.x, cell.y);
     const CellPos at = Scheme::IsLargeCode(code) ? scheme_.FindAnchor(cell.x, cell.y) : cell;
@@ -105,20 +110,24 @@ void SchemePainter::PaintAll() {
 }
 
 void SchemePainter::PaintCells(const CellArea& area) {
-  for (int x = area.x1; x <= area.x2; ++x) {
-    for (int y = area.y1; y <= area.y2; ++y) {
+  if (area.x2 < area.x1 || area.y2 < area.y1) return;
+  // The editor's cursor restores its cells through here at every step, so the area must come
+  // out as a full redraw would leave it: blocks anchored up to two cells before the area reach
+  // into it, and labels lie over cells of their own.
+  elements_.BeginClip(QRect(kCellWidth * area.x1, kCellHeight * area.y1,
+                            kCellWidth * (area.x2 - area.x1 + 1),
+                            kCellHeight * (area.y2 - area.y1 + 1)));
+  for (int x = area.x1 - 2; x <= area.x2; ++x) {
+    for (int y = area.y1 - 2; y <= area.y2; ++y) {
       if (!Scheme::InGrid(x, y)) continue;
       const int code = scheme_.CellCode(x, y);
-      if (!Scheme::IsLargeCode(code)) {
+      const bool inside = x >= area.x1 && y >= area.y1;
+      if (Scheme::IsLargeCode(code) ? scheme_.IsBlockAnchor(x, y) : inside)
         PaintElementAt(x, y, false);
-      } else if (scheme_.IsBlockAnchor(x, y)) {
-        PaintElementAt(x, y, false);
-        const Block* block = scheme_.BlockWithAnchor(x, y);
-        if (block != nullptr && HasRoomForLabels(x, y))
-          elements_.DrawBlockNumber(kCellWidth * x, kCellHeight * y, block->number);
-      }
     }
   }
+  PaintOverElements();
+  elements_.EndClip();
 }
 
 void SchemePainter::PaintNumbers() {
@@ -134,7 +143,9 @@ bool SchemePainter::HasRoomForLabels(int x, int y) const {
          kCellHeight * y < kSurfaceHeight - kLabelRoomBelow;
 }
 
-void SchemePainter::PaintLabels(int number, int x, int y, int code) {
+std::vector<SchemePainter::PlacedLabel> SchemePainter::LabelsOf(int number, int x, int y,
+                                                                int code) const {
+  std::vector<PlacedLabel> placed;
   const int px = kCellWidth * x;
   const int py = kCellHeight * y;
   const QString description =
@@ -143,18 +154,34 @@ void SchemePainter::PaintLabels(int number, int x, int y, int code) {
   if (describe) {
     const QString text = description + QLatin1Char(' ');
     const int offset = labels_.descriptionsAbove ? kAboveOffset : kBelowOffset;
-    elements_.DrawLabel(LabelStart(px, static_cast<int>(text.size())), py + offset, text,
-                        labelFonts_);
+    placed.push_back({QPoint(LabelStart(px, static_cast<int>(text.size())), py + offset), text});
   }
-  if (!labels_.showNames) return;
+  if (!labels_.showNames) return placed;
   const bool sameSide = labels_.namesAbove == labels_.descriptionsAbove;
-  if (sameSide && describe) return;
+  if (sameSide && describe) return placed;
   const std::string_view name = labels_.romanianNames ? CellNameRo(code) : CellNameRu(code);
   const QString text =
       QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + QLatin1Char(' ');
   const int offset = labels_.namesAbove ? kAboveOffset : kBelowOffset;
-  elements_.DrawLabel(LabelStart(px, static_cast<int>(text.size())), py + offset, text,
-                      labelFonts_);
+  placed.push_back({QPoint(LabelStart(px, static_cast<int>(text.size())), py + offset), text});
+  return placed;
+}
+
+void SchemePainter::PaintLabels(int number, int x, int y, int code) {
+  for (const PlacedLabel& label : LabelsOf(number, x, y, code))
+    elements_.DrawLabel(label.at.x(), label.at.y(), label.text, labelFonts_);
+}
+
+QRect SchemePainter::LabelsExtent() const {
+  QRect extent;
+  for (const auto& block : scheme_.Blocks()) {
+    if (!Scheme::IsLargeCode(block->TypeCode())) continue;
+    if (!HasRoomForLabels(block->column, block->row)) continue;
+    for (const PlacedLabel& label :
+         LabelsOf(block->number, block->column, block->row, block->TypeCode()))
+      extent |= ElementPainter::LabelBox(label.at.x(), label.at.y(), label.text, labelFonts_);
+  }
+  return extent;
 }
 
 }  // namespace zarvex::app

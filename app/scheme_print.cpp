@@ -42,17 +42,25 @@ QSize PrintPictureSize(const QRect& cells) {
 QImage PrintPicture(const Scheme& scheme, const LabelSettings& labels, double resolution) {
   const std::optional<QRect> cells = OccupiedCells(scheme);
   if (!cells) return {};
-  const QSize size = PrintPictureSize(*cells);
-  QImage picture((QSizeF(size) * resolution).toSize(), QImage::Format_RGB32);
-  picture.setDevicePixelRatio(resolution);
-  picture.fill(Qt::white);
-  QPainter painter(&picture);
-  painter.setClipRect(QRect(QPoint(0, 0), size));
-  painter.translate(-kCellWidth * (cells->left() - 1), -kCellHeight * (cells->top() - 1));
   const PictogramFonts fonts = PictogramFonts::Make(labels.fontPoints);
+  QImage picture;
+  QPainter painter;
   ElementPainter elements(painter, fonts, Ink::kPrint, resolution);
   SchemePainter scene(elements, scheme, labels);
+  // The labels of the blocks on the outer rows and columns lie beyond the cells; the picture
+  // grows to hold them rather than cut them.
+  const QRect area =
+      QRect(QPoint(kCellWidth * (cells->left() - 1), kCellHeight * (cells->top() - 1)),
+            PrintPictureSize(*cells))
+          .united(scene.LabelsExtent());
+  picture = QImage((QSizeF(area.size()) * resolution).toSize(), QImage::Format_RGB32);
+  picture.setDevicePixelRatio(resolution);
+  picture.fill(Qt::white);
+  painter.begin(&picture);
+  painter.setClipRect(QRect(QPoint(0, 0), area.size()));
+  painter.translate(-area.left(), -area.top());
   scene.PaintAll();
+  painter.end();
   return picture;
 }
 

@@ -24,7 +24,8 @@ std::optional<QRect> OccupiedCells(const Scheme& scheme);
 QSize PrintPictureSize(const QRect& cells);
 
 // The scheme as black line art on white, the size above, cut from the surface at the cell left
-// of and above the occupied ones. Drawn at `resolution` device pixels per logical pixel.
+// of and above the occupied ones, and grown where block labels reach beyond that. Drawn at
+// `resolution` device pixels per logical pixel.
 QImage PrintPicture(const Scheme& scheme, const LabelSettings& labels, double resolution = 4.0);
 
 // Puts a print picture on one page: centred in the printable width (at the left when wider),

@@ -14,6 +14,7 @@
 #include "register/framed_progress_bar.h"
 #include "register/key_store.h"
 #include "register/pause.h"
+#include "register/silent_run.h"
 #include "register/texts.h"
 
 namespace zarvex::registration {
@@ -128,7 +129,8 @@ void RegisterWindow::CreateControls() {
 bool RegisterWindow::Initialize() {
   status_->hide();
   if (setup_.mode != Mode::kAutomaticRemoval && !MainProgramFound(setup_.current_folder)) {
-    ShowMessage(QMessageBox::Critical, texts::kInitErrorCaption, texts::kInitErrorText);
+    ShowMessage(QMessageBox::Critical, texts::kInitErrorCaption,
+                MissingMainProgramText(setup_.current_folder));
     return false;
   }
   SetClientSize(kWidth, kShortHeight);

@@ -33,11 +33,13 @@ RunOutcome RunConstantStep(Session& session) {
   long long nextShown = 0;
   bool abandoned = false;
   std::string failure;
+  const Block* stepping = nullptr;
   for (long long i = n / kMaxRecorded; i < n && !abandoned; ++i) {
     run.i = i;
     run.t = static_cast<long double>(i) * run.step;
     try {
       for (Block* b : order) {
+        stepping = b;
         b->Step(session);
         if (std::fabs(static_cast<long double>(b->output)) > kDivergence || run.optimisationStop) {
           abandoned = true;
@@ -76,6 +78,7 @@ RunOutcome RunConstantStep(Session& session) {
       outcome.status =
           failure.empty() ? RunOutcome::Status::kUnstable : RunOutcome::Status::kFailed;
       outcome.message = std::string(kUnstableText);
+      if (stepping != nullptr) MarkFaultBlock(session, *stepping, outcome);
       ui.ErrorBox(outcome.message);
     }
   } else if (run.stop) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/blocks/block.h"
 #include "core/session/session.h"
 
 namespace zarvex {
@@ -45,6 +46,12 @@ void ReleaseRun(Session& session) {
   for (const auto& b : session.scheme.Blocks())
     b->Done();
   session.run.active = false;
+}
+
+void MarkFaultBlock(Session& session, const Block& block, RunOutcome& outcome) {
+  outcome.faultBlock = block.number;
+  session.scheme.errorCells = {CellPos{block.column, block.row}};
+  session.ui().RedrawScheme();
 }
 
 RunOutcome RunCommand(Session& session, bool askTimes) {

@@ -6,6 +6,8 @@
 
 namespace zarvex {
 
+class Block;
+
 class Session;
 
 inline constexpr std::string_view kUnstableText = "Process is not stable";
@@ -22,5 +24,9 @@ RunOutcome RunVariableStep(Session& session);
 
 // Done on every block (list order): releases what a run left behind.
 void ReleaseRun(Session& session);
+
+// A run that failed at a block it can name shows that block as an error cell, as a scheme error
+// is shown, and notes its number in the outcome.
+void MarkFaultBlock(Session& session, const Block& block, RunOutcome& outcome);
 
 }  // namespace zarvex

@@ -18,6 +18,7 @@ struct RunOutcome {
   std::string message;      // what was shown to the user, empty when nothing was
   long double reached = 0;  // model time reached
   int integratorCode = 0;   // 0, or the variable-step result 1..5
+  int faultBlock = 0;       // the number of the block the run failed at, 0 when it cannot tell
 };
 
 }  // namespace zarvex

@@ -37,14 +37,31 @@ class Network {
       Block* b = &session.plan->At(index);
       Polynom denominator;
       b->Denominator(denominator);
+      const int declared = denominator.degree;
       PolyNormalize(denominator);
       const int states = denominator.degree;
+      // A dynamic block whose highest coefficient is zero (a time constant of 0) loses its
+      // states; the run then cannot start, and this block is why.
+      if (states < declared && degenerate_ == nullptr) degenerate_ = b;
       members_.push_back({b, states > 0 ? size_ + 1 : 0, states});
       size_ += states;
     }
   }
 
   [[nodiscard]] int Size() const { return size_; }
+  // The first block whose equation lost its highest derivative, if any.
+  [[nodiscard]] const Block* Degenerate() const { return degenerate_; }
+  // The block being worked on when an evaluation failed, if any.
+  [[nodiscard]] const Block* Current() const { return current_; }
+  // The block whose states include the 0-based state index.
+  [[nodiscard]] const Block* OwnerOfState(std::size_t index) const {
+    for (const Member& m : members_) {
+      const auto first = static_cast<std::size_t>(m.first - 1);
+      if (m.states > 0 && index >= first && index < first + static_cast<std::size_t>(m.states))
+        return m.block;
+    }
+    return nullptr;
+  }
 
   // Each state starts at its block's output after Prepare.
   [[nodiscard]] std::vector<long double> InitialState() const {
@@ -60,6 +77,7 @@ class Network {
   void Evaluate(long double t, const std::vector<long double>& x, std::vector<long double>& dx) {
     session_.run.t = t;
     for (const Member& m : members_) {
+      current_ = m.block;
       if (m.states > 0) {
         m.block->StateOutput(m.first, x);
       } else {
@@ -67,8 +85,10 @@ class Network {
       }
     }
     for (const Member& m : members_) {
+      current_ = m.block;
       if (m.states > 0) m.block->StateDerivative(m.first, x, dx);
     }
+    current_ = nullptr;
     if (session_.ui().PollKey() == key::kEscape) {
       session_.run.stop = true;
       throw Interrupted{};
@@ -84,6 +104,8 @@ class Network {
   Session& session_;
   std::vector<Member> members_;
   int size_ = 0;
+  const Block* current_ = nullptr;
+  const Block* degenerate_ = nullptr;
 };
 
 // Adaptive second-order Runge-Kutta (node 2/3, weights 1/4 and 3/4) with step doubling for the
@@ -91,6 +113,9 @@ class Network {
 class Integrator {
  public:
   Integrator(Session& session, Network& net) : session_(session), net_(net) {}
+
+  // The block whose state passed the limit of an unstable run.
+  [[nodiscard]] const Block* Diverged() const { return diverged_; }
 
   int Run() {
     RunState& run = session_.run;
@@ -182,8 +207,11 @@ class Integrator {
         finished = true;
         record = true;
       }
-      for (const long double v : x) {
-        if (std::fabs(v) > kDivergence) return kUnstable;
+      for (std::size_t k = 0; k < size; ++k) {
+        if (std::fabs(x[k]) > kDivergence) {
+          diverged_ = net_.OwnerOfState(k);
+          return kUnstable;
+        }
       }
       if (accumulated / std::fabs(time) > 2 * eps) return kImprecise;
     }
@@ -200,6 +228,7 @@ class Integrator {
 
   Session& session_;
   Network& net_;
+  const Block* diverged_ = nullptr;
 };
 
 }  // namespace
@@ -213,13 +242,17 @@ RunOutcome RunVariableStep(Session& session) {
     session.plan->At(index).Prepare(session);
   run.i = 0;
   int code = 0;
+  const Block* fault = nullptr;
+  Integrator integrator(session, net);
   try {
-    code = Integrator(session, net).Run();
+    code = integrator.Run();
+    fault = integrator.Diverged();
   } catch (const Interrupted&) {
     code = kInterrupted;
   } catch (const std::exception&) {
     // A value too large to store ends the run as an unstable process would.
     code = kUnstable;
+    fault = net.Current();
   }
   outcome.reached = run.t;
   ui.Progress(-1.0, {});
@@ -233,6 +266,8 @@ RunOutcome RunVariableStep(Session& session) {
   outcome.status =
       code == kInterrupted ? RunOutcome::Status::kStopped : RunOutcome::Status::kFailed;
   outcome.message = std::string(kIntegratorMessages[code]);
+  if (code == kBadInput && fault == nullptr) fault = net.Degenerate();
+  if (fault != nullptr) MarkFaultBlock(session, *fault, outcome);
   ui.ErrorBox(outcome.message);
   return outcome;
 }

@@ -74,7 +74,8 @@ void FileMenuTest::openedSchemeIsSavedBackByteForByte() {
   const Scheme& scheme = f.Main().GetSession().scheme;
   QCOMPARE(f.dialogs->opened.size(), 1);
   QCOMPARE(f.dialogs->opened[0].filters,
-           (QStringList{"scheme (*.shm)", "picture (*.bmp *.ico *.png *.wmf)", "all files (*)"}));
+           (QStringList{"scheme (*.shm)", "test scheme (*.sht)",
+                        "picture (*.bmp *.ico *.png *.wmf)", "all files (*)"}));
   QCOMPARE(f.dialogs->opened[0].defaultSuffix, QStringLiteral("shm"));
   QCOMPARE(scheme.BlockCount(), 127);
   QCOMPARE(scheme.descriptions[3], std::string("Регулятор"));

@@ -371,20 +371,22 @@ void GraphCommentsTest::theViewerPrintsItsPadsAndLabels() {
   });
   viewer.ShowGraphs(OneCurve());
 
-  QCOMPARE(plain.size(), screen.size());
+  // The picture lies between the bands of the title and of the scale captions.
+  const int band = kCaptionBand;
+  QCOMPARE(plain.size(), screen.size() + QSize(0, 2 * band));
   int differing = 0;
   for (int y = 0; y < screen.height(); ++y)
     for (int x = 0; x < screen.width(); ++x)
-      differing += ((screen.pixel(x, y) & 0x00ffffffU) != 0) != IsBlack(plain, x, y) ? 1 : 0;
+      differing += ((screen.pixel(x, y) & 0x00ffffffU) != 0) != IsBlack(plain, x, y + band) ? 1 : 0;
   QCOMPARE(differing, 0);
 
   const int top = QFontMetrics(over->TextFont(), &screen).lineSpacing();
   const int bottom = 2 * QFontMetrics(under->TextFont(), &screen).lineSpacing();
-  QCOMPARE(page.height(), top + screen.height() + bottom);
+  QCOMPARE(page.height(), top + screen.height() + 2 * band + bottom);
   QCOMPARE(labelAt, QPoint(30, 30));
   // The picture's ground at the label's place is white; its text makes some of it black.
-  QVERIFY(BlackPixels(page, QRect(labelAt + QPoint(0, top), QSize(40, 10))) >
-          BlackPixels(plain, QRect(labelAt, QSize(40, 10))));
+  QVERIFY(BlackPixels(page, QRect(labelAt + QPoint(0, top + band), QSize(40, 10))) >
+          BlackPixels(plain, QRect(labelAt + QPoint(0, band), QSize(40, 10))));
 }
 
 void GraphCommentsTest::captionScalesHintsTitlesAndMagnifierFollowTheLanguage_data() {

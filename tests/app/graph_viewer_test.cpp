@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +60,7 @@ class GraphViewerTest : public QObject {
   void arithmeticCombinesTwoCurvesIntoTheHighestFreeSlot();
   void deletingTheOnlyCurveLeavesABlackPictureAndPgDnIsReturned();
   void closingTheWindowEndsTheLoopAsEsc();
+  void everyOutputCarriesTheScaleCaptionsAndTitle();
 };
 
 void GraphViewerTest::aWholeCycleRunsSolvesTracesSavesAndPrints() {
@@ -208,6 +210,66 @@ void GraphViewerTest::closingTheWindowEndsTheLoopAsEsc() {
   script.Then([&] { viewer.close(); });
   QCOMPARE(viewer.ShowGraphs(request), key::kEscape);
   QVERIFY(!viewer.isVisible());
+}
+
+}  // namespace zarvex::app
+
+namespace zarvex::app {
+
+// A signal from 0 to 0.8 is drawn against ticks of 0.1: without "Y * 0.1" beside it a page
+// reads 0 to 8.
+void GraphViewerTest::everyOutputCarriesTheScaleCaptionsAndTitle() {
+  QTemporaryDir dir;
+  ProgramFixture f;
+  GraphViewerWindow& viewer = Viewer(f);
+  GraphRequest request;
+  request.slots = {Line("signal", {0, 1, 2}, {0, 0.4, 0.8})};
+  QString yScale;
+  QString title;
+  QSize canvas;
+  QImage png;
+  QImage print;
+  QByteArray svg;
+  ViewerScript script(viewer);
+  script.Then([&] {
+    yScale = viewer.findChild<QLabel*>(QStringLiteral("YScaleLabel"))->text();
+    title = viewer.Captions().title;
+    canvas = viewer.ScreenImage().size();
+    const QString pngPath = dir.filePath(QStringLiteral("graph.png"));
+    const QString svgPath = dir.filePath(QStringLiteral("graph.svg"));
+    QVERIFY(viewer.ExportPng(pngPath));
+    QVERIFY(viewer.ExportSvg(svgPath));
+    png = QImage(pngPath);
+    QFile file(svgPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    svg = file.readAll();
+    print = viewer.PrintImage();
+    viewer.PostKey(viewer_key::kEscape);
+  });
+  QCOMPARE(viewer.ShowGraphs(request), key::kEscape);
+  QVERIFY(script.Done());
+  QVERIFY(yScale.contains(QStringLiteral("Y * ")));
+  QVERIFY(!title.isEmpty());
+
+  // The SVG holds the captions as text.
+  const QString svgText = QString::fromUtf8(svg);
+  QVERIFY2(svgText.contains(yScale.toHtmlEscaped()), qPrintable(yScale));
+  QVERIFY(svgText.contains(title.toHtmlEscaped()));
+
+  // The PNG and the printed page have a band above and below the picture, each holding text.
+  const auto inked = [](const QImage& image, int top, QRgb ground) {
+    int count = 0;
+    for (int y = top; y < top + kCaptionBand; ++y)
+      for (int x = 0; x < image.width(); ++x)
+        count += (image.pixel(x, y) & 0x00ffffffU) != (ground & 0x00ffffffU) ? 1 : 0;
+    return count;
+  };
+  QCOMPARE(png.size(), canvas + QSize(0, 2 * kCaptionBand));
+  QVERIFY(inked(png, 0, qRgb(0, 0, 0)) > 0);
+  QVERIFY(inked(png, canvas.height() + kCaptionBand, qRgb(0, 0, 0)) > 0);
+  QCOMPARE(print.size(), canvas + QSize(0, 2 * kCaptionBand));
+  QVERIFY(inked(print, 0, qRgb(255, 255, 255)) > 0);
+  QVERIFY(inked(print, canvas.height() + kCaptionBand, qRgb(255, 255, 255)) > 0);
 }
 
 }  // namespace zarvex::app

@@ -1,11 +1,13 @@
 #include "app/scheme_print.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/bank_layout.h"
+#include "app/pictogram_fonts.h"
 #include "app/scheme_painter.h"
 #include "core/scheme/scheme.h"
 
@@ -16,6 +18,7 @@ class SchemePrintTest : public QObject {
 
  private Q_SLOTS:
   void theOccupiedCellsBoundThePicture();
+  void theLastBlocksLabelIsPrintedWhole();
   void anEmptySchemeHasNoPicture();
   void onlyWhiteDrawingsAreInked();
   void thePictureIsPrintedToPdf();
@@ -36,7 +39,26 @@ void SchemePrintTest::theOccupiedCellsBoundThePicture() {
   QCOMPARE(*cells, QRect(QPoint(5, 7), QPoint(10, 10)));
   QCOMPARE(PrintPictureSize(*cells), QSize(5 * 21 + 93, 3 * 11 + 45));
   LabelSettings labels;
+  labels.showNames = false;
   QCOMPARE(PrintPicture(scheme, labels, 1.0).size(), QSize(198, 78));
+}
+
+void SchemePrintTest::theLastBlocksLabelIsPrintedWhole() {
+  Scheme scheme;
+  scheme.PutCell(5, 5, 22);
+  LabelSettings labels;
+  const QImage picture = PrintPicture(scheme, labels, 1.0);
+  // The picture starts at cell (4, 4), so the block's anchor is at (21, 11) and its name starts
+  // 35 pixels lower, at y = 46: below the 45 rows the occupied cells alone would give.
+  QVERIFY(picture.height() > 46);
+  int inked = 0;
+  for (int y = 46; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      inked += QColor(picture.pixel(x, y)) == QColor(Qt::black) ? 1 : 0;
+  QVERIFY(inked > 0);
+  // The whole line of the name fits.
+  const PictogramFonts fonts = PictogramFonts::Make(labels.fontPoints);
+  QVERIFY(picture.height() >= 46 + QFontMetrics(fonts.label).height());
 }
 
 void SchemePrintTest::anEmptySchemeHasNoPicture() {

@@ -24,6 +24,35 @@ class RegisterProgramTest : public QObject {
     home_.Export();
   }
 
+  // Without any display: the usage, the message naming the missing program, and both unattended
+  // modes run to their end.
+  void TheSilentModesNeedNoDisplay() {
+    const QString program_folder = home_.Root() + QStringLiteral("/headless");
+    const QString empty_folder = home_.Root() + QStringLiteral("/empty");
+    QVERIFY(QDir().mkpath(program_folder));
+    QVERIFY(QDir().mkpath(empty_folder));
+    QFile fake(program_folder + QStringLiteral("/zarvexfw"));
+    QVERIFY(fake.open(QIODevice::WriteOnly));
+    fake.close();
+
+    const Finished help = RunHeadless(empty_folder, QStringLiteral("--help"));
+    QCOMPARE(help.code, 0);
+    QVERIFY(help.out.contains(QStringLiteral("register [1 | 2]")));
+
+    const Finished missing = RunHeadless(empty_folder, QStringLiteral("1"));
+    QCOMPARE(missing.code, 1);
+    QVERIFY2(missing.err.contains(empty_folder + QStringLiteral("/zarvexfw")),
+             qPrintable(missing.err));
+
+    QCOMPARE(RunHeadless(program_folder, QStringLiteral("1")).code, 0);
+    QFile store(home_.DataHome() + QStringLiteral("/zarvex/registry.json"));
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    QVERIFY(store.readAll().contains(program_folder.toUtf8() + "/zarvexfw %1"));
+    store.close();
+    QCOMPARE(RunHeadless(empty_folder, QStringLiteral("2")).code, 0);
+    QVERIFY(!QFile::exists(home_.DataHome() + QStringLiteral("/applications/zarvexfw.desktop")));
+  }
+
   void RegisterThenRemoveFromElsewhere() {
     // Blanks, quotes and a dollar in the folder must reach zarvexfw as one unchanged path.
     const QString program_folder = home_.Root() + QStringLiteral("/My \"Zarvex\" $HOME");
@@ -84,6 +113,31 @@ class RegisterProgramTest : public QObject {
   }
 
  private:
+  struct Finished {
+    int code = -1;
+    QString out;
+    QString err;
+  };
+  Finished RunHeadless(const QString& folder, const QString& argument) {
+    QProcessEnvironment env = home_.ToolEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+      env.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(REGISTER_PROGRAM), {argument});
+    Finished finished;
+    if (!process.waitForFinished(60000)) {
+      process.kill();
+      process.waitForFinished();
+      return finished;
+    }
+    if (process.exitStatus() == QProcess::NormalExit) finished.code = process.exitCode();
+    finished.out = QString::fromUtf8(process.readAllStandardOutput());
+    finished.err = QString::fromUtf8(process.readAllStandardError());
+    return finished;
+  }
+
   void RunProgram(const QString& folder, const QString& mode) {
     QProcessEnvironment env = home_.ToolEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

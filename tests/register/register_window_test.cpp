@@ -178,7 +178,8 @@ class RegisterWindowTest : public QObject {
                                               "error|Ошибка инициализации|"
                                               "Произошла ошибка инициализации программы.\n"
                                               "Не найден один из компонентов приложения\n"
-                                              "         Переустановите программу"};
+                                              "         Переустановите программу\n\n" +
+                                              empty_folder_ + "/zarvexfw"};
     QCOMPARE(w.messages, expected);
   }
 

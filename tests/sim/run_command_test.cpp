@@ -129,6 +129,46 @@ TEST_F(RunCommandTest, AVariableStepRunNeedsStates) {
   EXPECT_EQ(outcome.message, "Неверные входные параметры ");
 }
 
+// A time constant that makes the run fail is found and its block shown as an error cell, even
+// when it sits in the middle of a chain: step -> aperiodic link (6, 2) -> amplifier (10, 2).
+TEST_F(RunCommandTest, ARunThatFailsAtABlockMarksThatBlock) {
+  struct Case {
+    long double time;  // of the aperiodic link
+    bool variable;
+    const char* message;
+  };
+  // T / D = -2 makes the backward difference y = 2y - 1, which doubles past 1e15 in about 50
+  // steps; T = 0 takes the only state away from the variable-step system.
+  const Case cases[] = {{-0.02L, false, "Process is not stable"},
+                        {0.0L, true, "Неверные входные параметры "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    ScriptedUi caseUi;
+    Session s{caseUi};
+    SchemeBuilder b{s.scheme};
+    b.Put(2, 2, kStep).Put(5, 3, cell::kArrowRight).Put(6, 2, kAperiodic);
+    b.Put(9, 3, cell::kArrowRight).Put(10, 2, kAmplifier);
+    b.At(6, 2).Parameter(1).value = c.time;
+    ASSERT_TRUE(EnterRunMode(s));
+    s.settings.step = 0.01L;
+    s.settings.time = 1.0L;
+    s.settings.variable = c.variable;
+    const RunOutcome outcome = RunCommand(s, false);
+    EXPECT_EQ(outcome.message, c.message);
+    EXPECT_EQ(outcome.faultBlock, b.At(6, 2).number);
+    EXPECT_EQ(s.scheme.errorCells, (std::vector<CellPos>{{6, 2}}));
+  }
+}
+
+// A run that fails for a reason no block explains names none.
+TEST_F(RunCommandTest, AFailureNoBlockExplainsMarksNothing) {
+  StepInto(kAmplifier);
+  const RunOutcome outcome = Run(0.01L, 1.0L, true);
+  EXPECT_EQ(outcome.integratorCode, 1);
+  EXPECT_EQ(outcome.faultBlock, 0);
+  EXPECT_TRUE(session.scheme.errorCells.empty());
+}
+
 TEST_F(RunCommandTest, VariableStepFollowsTheExactResponses) {
   struct Case {
     std::uint8_t code;
