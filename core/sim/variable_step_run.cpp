@@ -35,10 +35,7 @@ class Network {
   explicit Network(Session& session) : session_(session) {
     for (const int index : session.plan->order) {
       Block* b = &session.plan->At(index);
-      Polynom denominator;
-      b->Denominator(denominator);
-      PolyNormalize(denominator);
-      const int states = denominator.degree;
+      const int states = StateCount(*b);
       members_.push_back({b, states > 0 ? size_ + 1 : 0, states});
       size_ += states;
     }
@@ -57,8 +54,12 @@ class Network {
     return x;
   }
 
-  void Evaluate(long double t, const std::vector<long double>& x, std::vector<long double>& dx) {
+  // `accepted` marks the evaluation at a point the integrator has accepted; the others are
+  // trial stages, after which the blocks must be as they were.
+  void Evaluate(long double t, const std::vector<long double>& x, std::vector<long double>& dx,
+                bool accepted = false) {
     session_.run.t = t;
+    session_.run.trial = !accepted;
     for (const Member& m : members_) {
       if (m.states > 0) {
         m.block->StateOutput(m.first, x);
@@ -68,6 +69,11 @@ class Network {
     }
     for (const Member& m : members_) {
       if (m.states > 0) m.block->StateDerivative(m.first, x, dx);
+    }
+    if (accepted) {
+      for (const Member& m : members_) {
+        if (m.states > 0) m.block->AcceptStates(m.first, x);
+      }
     }
     if (session_.ui().PollKey() == key::kEscape) {
       session_.run.stop = true;
@@ -130,7 +136,7 @@ class Integrator {
     };
 
     while (true) {
-      net_.Evaluate(t, x, dx1);
+      net_.Evaluate(t, x, dx1, true);
       if (record) {
         RecordOutputPoint(t);
         tOut = t + hOut;
@@ -221,6 +227,7 @@ RunOutcome RunVariableStep(Session& session) {
     // A value too large to store ends the run as an unstable process would.
     code = kUnstable;
   }
+  run.trial = false;
   outcome.reached = run.t;
   ui.Progress(-1.0, {});
   if (code == 0) {
@@ -228,7 +235,9 @@ RunOutcome RunVariableStep(Session& session) {
       b->ShowResults(session);
     return outcome;
   }
-  if (code == kInterrupted) ReleaseRun(session);
+  // Every result but success goes back to Edit, which releases what the blocks hold; the scheme
+  // stays traced, so Run mode is entered again at once.
+  ReleaseRun(session);
   outcome.integratorCode = code;
   outcome.status =
       code == kInterrupted ? RunOutcome::Status::kStopped : RunOutcome::Status::kFailed;
