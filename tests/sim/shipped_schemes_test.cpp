@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ struct Reading {
   double tolerance;  // the constant step's lag and discretisation, or rounding alone
   const char* why;
 };
+
+// How a failing row is named in the test's report.
+void PrintTo(const Reading& r, std::ostream* os) {
+  *os << r.file << ", block " << r.code << " at t = " << r.time;
+}
 
 std::filesystem::path ShippedFolder() {
 #ifdef ZARVEX_TEST_SCHEMES_FOLDER
