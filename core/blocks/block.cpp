@@ -64,6 +64,13 @@ void Block::Denominator(Polynom& p) const {
   p = MakePolynom({1.0L});
 }
 
+int StateCount(const Block& block) {
+  Polynom denominator;
+  block.Denominator(denominator);
+  PolyNormalize(denominator);
+  return denominator.HasArray() ? denominator.degree : 0;
+}
+
 void Block::CollectVariedParameters(VariedParameterList& list) {
   for (ParameterRecord& record : parameters_) {
     if (list.Full()) return;

@@ -51,6 +51,10 @@ class Block {
   virtual void StateOutput(int /*firstState*/, std::span<const long double> /*state*/) {}
   virtual void StateDerivative(int /*firstState*/, std::span<const long double> /*state*/,
                                std::span<long double> /*derivative*/) {}
+  // Not one of the twenty slots: the variable-step driver calls it after evaluating the network
+  // at each accepted point (t, state), never at a trial stage. A block with states changes what
+  // it keeps besides them only here.
+  virtual void AcceptStates(int /*firstState*/, std::span<const long double> /*state*/) {}
   // Slots 8 and 9: the block's transfer function; the constant 1 unless the kind has one.
   virtual void Numerator(Polynom& p) const;
   virtual void Denominator(Polynom& p) const;
@@ -122,6 +126,11 @@ class Block {
   const KindInfo* kind_;
   std::vector<ParameterRecord> parameters_;
 };
+
+// The number of states the variable-step driver gives a block: the degree of its denominator
+// with zero leading coefficients left out, so that a link whose highest coefficient is 0 runs as
+// the lower-order link it is. The driver and the block's state form both go by it.
+int StateCount(const Block& block);
 
 // Makes the block of a kind code (17..143) with its defaults; throws std::out_of_range otherwise.
 std::unique_ptr<Block> CreateBlock(int typeCode);

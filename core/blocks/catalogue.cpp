@@ -237,7 +237,7 @@ Row(98, "Ограничение слева",                          1, kOneSid
 Row(99, "Ограничение справа",                         1, kOneSidedLimit,  kSave012,   54,  9, kConst),
 Row(100, "Блок выбора максимума",                     3, kNo,             kNoS,      220,  3, kConst),
 Row(101, "Блок выбора минимума",                      3, kNo,             kNoS,      222,  3, kConst),
-Row(102, "Цифровой регулятор",                        1, kDigitalRegulator, kSave012, 38,  1, 0),
+Row(102, "Цифровой регулятор",                        1, kDigitalRegulator, kSave012, 38,  1, kConst),
 Row(103, "Генератор гармонического сигнала",          1, kAmplitudeControlled, kSave120, 144, 12, kConst),
 Row(104, "Генератор гармонического сигнала",          1, kFrequencyControlled, kSave201, 146, 12, kConst),
 Row(105, "Генератор прямоугольного импульса",         1, kRectangularPulse, kSave012, 148, 12, kConst),

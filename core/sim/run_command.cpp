@@ -35,6 +35,21 @@ bool AskTimes(Session& session, bool variable) {
   return true;
 }
 
+// Step and Time are stored rounded, so Time / Step comes out a hair below a whole number
+// (1 / 0.01 as 99.999...), by more the longer the run: a quotient within a relative 1e-9 of a
+// whole number is taken as that number, any other is truncated.
+long long StepCount(long double time, long double step) {
+  if (!(step > 0)) return 0;
+  constexpr long double kRelativeSlack = 1e-9L;
+  constexpr long double kLongest = 9.0e18L;
+  const long double quotient = time / step;
+  const long double whole = std::nearbyint(quotient);
+  const long double steps = std::fabs(quotient - whole) <= kRelativeSlack * std::fabs(whole)
+                                ? whole
+                                : std::trunc(quotient);
+  return steps > 0 ? static_cast<long long>(std::min(steps, kLongest)) : 0;
+}
+
 bool SchemeNeedsConstantStep(const Session& session) {
   return std::any_of(session.plan->blocks.begin(), session.plan->blocks.end(),
                      [](const Block* b) { return b->Kind().constantStepOnly; });
@@ -72,12 +87,7 @@ RunOutcome RunCommand(Session& session, bool askTimes) {
     run.step = run.endTime / (kVariableOutputPoints - 1);
   } else {
     run.step = session.settings.step;
-    // Step and Time are stored rounded, so 1 / 0.01 comes out as 99.999...; a run of Time / Step
-    // steps should not lose its last step to that rounding.
-    constexpr long double kRoundingSlack = 1e-9L;
-    const long double steps =
-        run.step > 0 ? std::trunc(run.endTime / run.step + kRoundingSlack) : 0.0L;
-    run.n = steps > 0 ? static_cast<long long>(std::min(steps, 9.0e18L)) : 0;
+    run.n = StepCount(run.endTime, run.step);
   }
 
   for (const auto& b : session.scheme.Blocks()) {

@@ -20,6 +20,10 @@ struct RunState {
   long long n = 0;       // number of steps (or output points)
   long double t = 0.0L;  // current model time
   bool variable = false;
+  // True while the variable-step integrator evaluates a trial stage, which may be rejected:
+  // a block changes what it keeps from step to step only when this is false (every constant
+  // step, and the evaluation at each accepted point of a variable-step run).
+  bool trial = false;
   bool stop = false;              // Esc or the Stop command
   bool optimisationStop = false;  // set by the optimiser
   bool outOfMemory = false;       // set by AllocateBuffers

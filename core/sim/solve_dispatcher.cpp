@@ -155,9 +155,9 @@ void SolveDispatcher::SpaceOnCursor() {
 }
 
 void SolveDispatcher::Simulate() {
+  // A stopped run keeps what its observers recorded up to the stop; the buffers go when "Run" is
+  // left (LeaveRunMode) or the next run starts.
   lastRun_ = RunCommand(session_);
-  // A stopped simulation leaves no half-run block behind.
-  if (lastRun_->status == RunOutcome::Status::kStopped && session_.run.active) ReleaseRun(session_);
 }
 
 void SolveDispatcher::RunMethodOnFrequencyBlocks(std::string_view method) {

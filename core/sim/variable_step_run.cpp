@@ -37,12 +37,10 @@ class Network {
       Block* b = &session.plan->At(index);
       Polynom denominator;
       b->Denominator(denominator);
-      const int declared = denominator.degree;
-      PolyNormalize(denominator);
-      const int states = denominator.degree;
-      // A dynamic block whose highest coefficient is zero (a time constant of 0) loses its
-      // states; the run then cannot start, and this block is why.
-      if (states < declared && degenerate_ == nullptr) degenerate_ = b;
+      const int states = StateCount(*b);
+      // A dynamic block whose highest coefficient is zero (a time constant of 0) loses states;
+      // when the run cannot start, this block is why.
+      if (states < denominator.degree && degenerate_ == nullptr) degenerate_ = b;
       members_.push_back({b, states > 0 ? size_ + 1 : 0, states});
       size_ += states;
     }
@@ -74,8 +72,12 @@ class Network {
     return x;
   }
 
-  void Evaluate(long double t, const std::vector<long double>& x, std::vector<long double>& dx) {
+  // `accepted` marks the evaluation at a point the integrator has accepted; the others are
+  // trial stages, after which the blocks must be as they were.
+  void Evaluate(long double t, const std::vector<long double>& x, std::vector<long double>& dx,
+                bool accepted = false) {
     session_.run.t = t;
+    session_.run.trial = !accepted;
     for (const Member& m : members_) {
       current_ = m.block;
       if (m.states > 0) {
@@ -89,6 +91,11 @@ class Network {
       if (m.states > 0) m.block->StateDerivative(m.first, x, dx);
     }
     current_ = nullptr;
+    if (accepted) {
+      for (const Member& m : members_) {
+        if (m.states > 0) m.block->AcceptStates(m.first, x);
+      }
+    }
     if (session_.ui().PollKey() == key::kEscape) {
       session_.run.stop = true;
       throw Interrupted{};
@@ -155,7 +162,7 @@ class Integrator {
     };
 
     while (true) {
-      net_.Evaluate(t, x, dx1);
+      net_.Evaluate(t, x, dx1, true);
       if (record) {
         RecordOutputPoint(t);
         tOut = t + hOut;
@@ -254,6 +261,7 @@ RunOutcome RunVariableStep(Session& session) {
     code = kUnstable;
     fault = net.Current();
   }
+  run.trial = false;
   outcome.reached = run.t;
   ui.Progress(-1.0, {});
   if (code == 0) {
@@ -261,7 +269,9 @@ RunOutcome RunVariableStep(Session& session) {
       b->ShowResults(session);
     return outcome;
   }
-  if (code == kInterrupted) ReleaseRun(session);
+  // Every result but success goes back to Edit, which releases what the blocks hold; the scheme
+  // stays traced, so Run mode is entered again at once.
+  ReleaseRun(session);
   outcome.integratorCode = code;
   outcome.status =
       code == kInterrupted ? RunOutcome::Status::kStopped : RunOutcome::Status::kFailed;

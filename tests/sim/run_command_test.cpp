@@ -4,15 +4,11 @@
 
 #include <cmath>
 
-#include "core/session/session.h"
-#include "core/sim/run_mode.h"
-#include "core/ui/scripted_ui.h"
-#include "tests/sim/scheme_builder.h"
+#include "tests/sim/run_fixture.h"
 
 namespace zarvex {
 namespace {
 
-using testing::SchemeBuilder;
 namespace cell = testing::cell;
 
 constexpr std::uint8_t kStep = 33;
@@ -21,27 +17,7 @@ constexpr std::uint8_t kOscillatory = 26;
 constexpr std::uint8_t kAmplifier = 30;
 constexpr std::uint8_t kSum = 17;
 
-class RunCommandTest : public ::testing::Test {
- protected:
-  ScriptedUi ui;
-  Session session{ui};
-  SchemeBuilder draw{session.scheme};
-
-  // step -> one block at (6, 2).
-  Block& StepInto(std::uint8_t code) {
-    draw.Put(2, 2, kStep).Put(5, 3, cell::kArrowRight).Put(6, 2, code);
-    return draw.At(6, 2);
-  }
-  RunOutcome Run(long double step, long double time, bool variable = false,
-                 long double eps = 0.01L) {
-    EXPECT_TRUE(EnterRunMode(session));
-    session.settings.step = step;
-    session.settings.time = time;
-    session.settings.eps = eps;
-    session.settings.variable = variable;
-    return RunCommand(session, false);
-  }
-};
+class RunCommandTest : public testing::RunFixture {};
 
 TEST_F(RunCommandTest, TheAperiodicLinkReachesItsBackwardDifferenceValue) {
   Block& link = StepInto(kAperiodic);

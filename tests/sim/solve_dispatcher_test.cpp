@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace cell = testing::cell;
 
 constexpr std::uint8_t kStep = 33;
 constexpr std::uint8_t kAperiodic = 22;
+constexpr std::uint8_t kAmplifier = 30;
 constexpr std::uint8_t kTimeCharacteristic = 62;
 constexpr std::uint8_t kFrequencyBlock = 60;
 constexpr std::uint8_t kCorrection = 46;
@@ -117,7 +119,7 @@ TEST_F(SolveDispatcherTest, CancellingTheTimeDialogRunsNothing) {
   EXPECT_EQ(session.scheme.BlockWithAnchor(6, 2)->output.Value(), 0.0);
 }
 
-TEST_F(SolveDispatcherTest, EscDuringASimulationStopsItAndReleasesEveryBlock) {
+TEST_F(SolveDispatcherTest, EscStopsASimulationAndKeepsWhatTheObserversRecorded) {
   DrawChain();
   SolveDispatcher d(session, editor);
   EnterRun(d);
@@ -126,11 +128,53 @@ TEST_F(SolveDispatcherTest, EscDuringASimulationStopsItAndReleasesEveryBlock) {
   d.Command(SolveCode::kSolve);
   EXPECT_EQ(d.LastRun()->status, RunOutcome::Status::kStopped);
   EXPECT_LT(static_cast<double>(d.LastRun()->reached), 10.0);
-  EXPECT_FALSE(session.run.active);
-  // The observer kept nothing, so Enter on it shows no graph.
+  EXPECT_TRUE(session.run.active);
+  // Enter on the observer shows the curve up to the stop.
   CursorTo(11, 3);
   d.Key(EditorKey::kEnter);
-  EXPECT_TRUE(ui.Graphs().empty());
+  ASSERT_EQ(ui.Graphs().size(), 1U);
+  ASSERT_FALSE(ui.Graphs()[0].slots.empty());
+  EXPECT_GE(ui.Graphs()[0].slots[0].Size(), 1U);
+  // Leaving "Run" is what releases the run buffers.
+  LeaveRunMode(session);
+  EXPECT_FALSE(session.run.active);
+  EXPECT_TRUE(session.scheme.BlockWithAnchor(10, 2)->RecordedCurves().empty());
+}
+
+TEST_F(SolveDispatcherTest, AFailedVariableStepRunReleasesTheBlocksAndStaysInRun) {
+  struct Case {
+    std::uint8_t code;
+    long double lag;  // T of the aperiodic link
+    long double time;
+    std::set<int> results;
+  };
+  const Case cases[] = {
+      {kAmplifier, 0.0L, 2.0L, {1}},  // no states: "Неверные входные параметры "
+      // x' = x - 1 grows as e^t: "Процесс нестабильный " past 1e15, or the precision gives out
+      // first ("Not ensure precision ").
+      {kAperiodic, -1.0L, 60.0L, {2, 3}},
+  };
+  for (const Case& c : cases) {
+    session.scheme.ClearScheme();
+    draw.Put(2, 2, kStep).Put(5, 3, cell::kArrowRight).Put(6, 2, c.code);
+    draw.Put(9, 3, cell::kArrowRight).Put(10, 2, kTimeCharacteristic);
+    if (c.code == kAperiodic) draw.At(6, 2).Parameter(1).value = c.lag;
+    SolveDispatcher d(session, editor);
+    EnterRun(d);
+    session.settings.variable = true;
+    ui.QueueDialog({{c.time, 0.001L}, {}});
+    d.Command(SolveCode::kSolve);
+    const int result = d.LastRun()->integratorCode;
+    EXPECT_TRUE(c.results.contains(result)) << result;
+    EXPECT_FALSE(session.run.active) << result;
+    EXPECT_EQ(session.scheme.mode, "Run");
+    // The observer holds nothing, so Enter on it shows no graph.
+    CursorTo(11, 3);
+    d.Key(EditorKey::kEnter);
+    EXPECT_TRUE(ui.Graphs().empty()) << result;
+    LeaveRunMode(session);
+    session.scheme.mode = "Edit";
+  }
 }
 
 TEST_F(SolveDispatcherTest, EscAsAKeyInRunDoesNothing) {

@@ -55,9 +55,13 @@ void ControlledIntegrator::Step(Session& session) {
 
 void ControlledIntegrator::StateOutput(int firstState, std::span<const long double> state) {
   const Inputs in = ReadInputs();
-  const long double x = StateAt(state, firstState);
-  if (in.held && memory_ == 0.0L) restart_ = x;
-  output = x - restart_;
+  output = in.held && memory_ == 0.0L ? 0.0L : StateAt(state, firstState) - restart_;
+}
+
+// A clearing hold moves the restart point only at accepted points: a trial stage that sees the
+// hold may be rejected, and must leave the integral as it was.
+void ControlledIntegrator::AcceptStates(int firstState, std::span<const long double> state) {
+  if (ReadInputs().held && memory_ == 0.0L) restart_ = StateAt(state, firstState);
 }
 
 void ControlledIntegrator::StateDerivative(int firstState, std::span<const long double> /*state*/,

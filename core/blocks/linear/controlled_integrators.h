@@ -19,6 +19,7 @@ class ControlledIntegrator : public Block {
   void StateOutput(int firstState, std::span<const long double> state) override;
   void StateDerivative(int firstState, std::span<const long double> state,
                        std::span<long double> derivative) override;
+  void AcceptStates(int firstState, std::span<const long double> state) override;
   void Numerator(Polynom& p) const override;
   void Denominator(Polynom& p) const override;
 

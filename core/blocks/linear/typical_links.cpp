@@ -197,19 +197,22 @@ void OscillatoryLink::StateOutput(int firstState, std::span<const long double> s
   output = StateAt(state, firstState);
 }
 
+// With a = 0 the link is the aperiodic k / (1 + b p) and has one state, as StateCount gives it
+// (with b = 0 too it has none and the driver steps it instead).
 void OscillatoryLink::StateDerivative(int firstState, std::span<const long double> state,
                                       std::span<long double> derivative) {
+  const int states = StateCount(*this);
   const long double x1 = StateAt(state, firstState);
-  const long double x2 = StateAt(state, firstState + 1);
-  if (!HasInput()) {
-    DerivativeAt(derivative, firstState) = 0.0L;
-    DerivativeAt(derivative, firstState + 1) = 0.0L;
+  const long double a = Parameter(kInertia).value;
+  const long double b = Parameter(kDamping).value;
+  const long double forcing = Parameter(kOscGain).value * Input();
+  if (states == 1) {
+    DerivativeAt(derivative, firstState) = HasInput() ? (forcing - x1) / b : 0.0L;
     return;
   }
-  DerivativeAt(derivative, firstState) = x2;
-  DerivativeAt(derivative, firstState + 1) =
-      (Parameter(kOscGain).value * Input() - Parameter(kDamping).value * x2 - x1) /
-      Parameter(kInertia).value;
+  const long double x2 = StateAt(state, firstState + 1);
+  DerivativeAt(derivative, firstState) = HasInput() ? x2 : 0.0L;
+  DerivativeAt(derivative, firstState + 1) = HasInput() ? (forcing - b * x2 - x1) / a : 0.0L;
 }
 
 void OscillatoryLink::Numerator(Polynom& p) const {

@@ -27,6 +27,7 @@ void TypicalStructure::EditParameters(Session& session) {
 void TypicalStructure::Prepare(Session& /*session*/) {
   output = 0.0L;
   integral_ = Parameter(kInitial).value;
+  clock_.Reset();
 }
 
 void TypicalStructure::Step(Session& session) {
@@ -47,9 +48,14 @@ void TypicalStructure::Step(Session& session) {
     }
   }
   if (!any) return;
+  const RunState& run = session.run;
   const long double v = Parameter(kInputGain).value * x * s1;
-  integral_ = integral_ + session.run.step * v;
-  output = s2 * Parameter(kOutputGain).value * integral_;
+  const Real6 integral = integral_ + clock_.Elapsed(run) * v;
+  if (StepClock::Keeps(run)) {
+    integral_ = integral;
+    clock_.Keep(run);
+  }
+  output = s2 * Parameter(kOutputGain).value * integral;
 }
 
 }  // namespace zarvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/blocks/block.h"
+#include "core/blocks/step_clock.h"
 
 namespace zarvex {
 
@@ -19,6 +20,7 @@ class TypicalStructure : public Block {
  private:
   bool oneMultiplier_;
   Real6 integral_;
+  StepClock clock_;
 };
 
 }  // namespace zarvex

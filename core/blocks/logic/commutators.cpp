@@ -1,5 +1,7 @@
 #include "core/blocks/logic/commutators.h"
 
+#include <cmath>
+
 #include "core/blocks/logic/additional_inputs.h"
 #include "core/blocks/parameter_dialog.h"
 #include "core/session/session.h"
@@ -40,8 +42,23 @@ void Commutator::Prepare(Session& /*session*/) {
 }
 
 void Commutator::Step(Session& session) {
-  timer_ += session.run.step;
-  if (timer_ >= Parameter(kPeriod).value) {
+  const RunState& run = session.run;
+  const long double period = Parameter(kPeriod).value;
+  // In a variable step the block is called at every evaluation of the integrator, so a timer
+  // would run as fast as the calls: the sign is read from model time instead, flipping at T,
+  // 2T, ... A period of 0 or less (a flip at every step) flips at every accepted point.
+  if (run.variable) {
+    if (period > 0.0L) {
+      const bool odd = std::fmod(std::floor(run.t / period), 2.0L) != 0.0L;
+      const long double level = Parameter(kLevel).value;
+      output = odd ? -level : level;
+    } else if (!run.trial) {
+      output = -static_cast<long double>(output);
+    }
+    return;
+  }
+  timer_ += run.step;
+  if (timer_ >= period) {
     output = -static_cast<long double>(output);
     timer_ = 0.0L;
   }

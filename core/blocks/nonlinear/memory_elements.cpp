@@ -22,12 +22,11 @@ long double P(const Block& b, std::size_t i) {
 void ImpulseElement::Prepare(Session& session) {
   output = 0.0L;
   counter_ = 0;
-  // T measured in steps of this run, at least one so that every run has a period to count.
-  const long double time = session.run.endTime;
-  const long double steps =
-      time != 0.0L ? P(*this, 0) * static_cast<long double>(session.run.n) / time + 1.0L : 1.0L;
+  // T in whole steps of this run, at least one, so that it samples at t = T, 2T, ...
+  const long double step = session.run.step;
+  const long double steps = step > 0.0L ? std::nearbyint(P(*this, 0) / step) : 1.0L;
   constexpr long double kLongest = 1e18L;
-  period_ = steps >= 1.0L ? static_cast<long long>(std::trunc(std::min(steps, kLongest))) : 1;
+  period_ = steps >= 1.0L ? static_cast<long long>(std::min(steps, kLongest)) : 1;
 }
 
 void ImpulseElement::Step(Session& session) {
@@ -76,21 +75,17 @@ void Backlash::Step(Session& /*session*/) {
   const long double x = Input();
   const long double a = P(*this, 0);
   const long double k = P(*this, 1);
-  // Without play the element is the gain k (the slope k / a^2 would have no finite value).
-  if (a == 0.0L) {
-    output = k * x;
-    return;
-  }
-  const long double c = k / (a * a);
-  if (c == 0.0L) {
+  // The slope is k, as in the describing function, so a run and the harmonic analysis of the
+  // same block agree whatever the play a.
+  if (k == 0.0L) {
     output = 0.0L;
     return;
   }
   const long double y = output;
-  if (x > a + y / c) {
-    output = c * (x - a);
-  } else if (x < -a + y / c) {
-    output = c * (x + a);
+  if (x > a + y / k) {
+    output = k * (x - a);
+  } else if (x < -a + y / k) {
+    output = k * (x + a);
   }
 }
 

@@ -22,23 +22,33 @@ int OptimisationCriterion(const Session& session) {
 void OptimisationBlock::Prepare(Session& /*session*/) {
   output = 0.0L;
   maximum_ = 0.0L;
+  integral_ = 0.0L;
+  clock_.Reset();
 }
 
 void OptimisationBlock::Step(Session& session) {
+  const RunState& run = session.run;
   const long double x = Input();
+  const bool keeps = StepClock::Keeps(run);
   switch (OptimisationCriterion(session)) {
     case criterion::kMaximum:
-      if (x > output) output = x;
+      if (keeps && x > output) output = x;
       break;
     case criterion::kTimeOfMaximum:
-      if (x > maximum_) {
+      if (keeps && x > maximum_) {
         maximum_ = x;
-        output = static_cast<long double>(session.run.i) * session.run.step;
+        output = run.t;
       }
       break;
-    case criterion::kIntegralOfSquare:
-      output = output + x * x * session.run.step;
+    case criterion::kIntegralOfSquare: {
+      const Real6 integral = integral_ + x * x * clock_.Elapsed(run);
+      if (keeps) {
+        integral_ = integral;
+        clock_.Keep(run);
+      }
+      output = integral;
       break;
+    }
     default:
       break;
   }

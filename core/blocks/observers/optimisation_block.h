@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/blocks/block.h"
+#include "core/blocks/step_clock.h"
 
 namespace zarvex {
 
@@ -17,7 +18,8 @@ void SetOptimisationCriterion(Session& session, int code);
 
 // Code 47: accumulates the chosen criterion of its input during a run; the optimiser reads the
 // output at the end. A maximum or its time start from 0, so an input that never rises above 0
-// leaves both at 0. Criteria not accumulated in a run leave the output at 0.
+// leaves both at 0. Criteria not accumulated in a run leave the output at 0. In a variable step
+// only the accepted points of the integrator count, and the integral runs over model time.
 class OptimisationBlock : public Block {
  public:
   explicit OptimisationBlock(const KindInfo& kind) : Block(kind) {}
@@ -27,6 +29,8 @@ class OptimisationBlock : public Block {
 
  private:
   Real6 maximum_;
+  Real6 integral_;
+  StepClock clock_;
 };
 
 }  // namespace zarvex

@@ -4,10 +4,25 @@
 
 namespace zarvex {
 
+void PhasePlaneBlock::Prepare(Session& session) {
+  OneCurveObserver::Prepare(session);
+  previous_ = output;
+  slope_ = 0.0L;
+  clock_.Reset();
+}
+
 void PhasePlaneBlock::Step(Session& session) {
+  const RunState& run = session.run;
   const long double x = Input();
-  const long double previous = output;
-  curve_.Record(session.run.i, previous, (x - previous) / session.run.step);
+  const long double elapsed = clock_.Elapsed(run);
+  // At the first point of a variable-step run no time has passed yet: the estimate waits.
+  const long double slope = elapsed != 0.0L ? (x - previous_) / elapsed : slope_;
+  curve_.Record(run.i, previous_, slope);
+  if (StepClock::Keeps(run)) {
+    previous_ = x;
+    slope_ = slope;
+    clock_.Keep(run);
+  }
   output = x;
 }
 

@@ -40,7 +40,16 @@ void RegimeParametersBlock::Prepare(Session& session) {
 }
 
 void RegimeParametersBlock::Step(Session& session) {
-  clock_ = clock_ + session.run.step;
+  const RunState& run = session.run;
+  // A variable step calls the block at every evaluation of the integrator: its clock is then
+  // model time, and switches act only at accepted points, so that a rejected stage beyond a
+  // switching time leaves the parameters as they were.
+  if (run.variable) {
+    if (run.trial) return;
+    clock_ = run.t;
+  } else {
+    clock_ = clock_ + run.step;
+  }
   const auto areas = static_cast<std::size_t>(Areas());
   for (int j = 0; j < list_.Count(); ++j) {
     const Table& table = tables_[static_cast<std::size_t>(j)];

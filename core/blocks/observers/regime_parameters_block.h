@@ -14,7 +14,8 @@ namespace zarvex {
 //
 // The list is rebuilt from the scheme at every Prepare, since blocks may have been added,
 // removed or renumbered since the tables were filled; the list's room of ten parameters bounds
-// it, which keeps it sound.
+// it, which keeps it sound. Its clock advances by D at every step of a constant-step run and is
+// model time in a variable-step run.
 class RegimeParametersBlock : public Block {
  public:
   static constexpr int kMaxParameters = VariedParameterList::kCapacity;

@@ -85,16 +85,35 @@ TEST(LinearControlledIntegratorTest, StateFormHoldsAndClears) {
   block.StateDerivative(1, std::vector<long double>{4.0L}, dx);
   EXPECT_EQ(block.output.Value(), 4.0);
   EXPECT_EQ(dx[0], 3.0L);  // k (1 + 0.5)
-  // Held with Memory 0: the output drops to 0 and the integral stands...
+  // Held with Memory 0 at an accepted point: the output drops to 0 and the integral stands...
   ib.control->output = 0.0L;
   block.StateOutput(1, std::vector<long double>{4.0L});
   block.StateDerivative(1, std::vector<long double>{4.0L}, dx);
+  block.AcceptStates(1, std::vector<long double>{4.0L});
   EXPECT_EQ(block.output.Value(), 0.0);
   EXPECT_EQ(dx[0], 0.0L);
   // ...and integrates from 0 again when released.
   ib.control->output = 1.0L;
   block.StateOutput(1, std::vector<long double>{4.5L});
   EXPECT_EQ(block.output.Value(), 0.5);
+}
+
+TEST(LinearControlledIntegratorTest, ARejectedTrialStageLeavesTheIntegralAsItWas) {
+  // The driver's calls around one rejected step: the accepted point, a trial stage that sees a
+  // clearing hold, then the accepted point of the shorter retry, where nothing holds.
+  IntegratorBench ib(50);
+  Block& block = ib.bench.block();
+  ib.bench.session.run.variable = true;
+  ib.bench.Prepare(0.01L, 10);
+  ib.control->output = 1.0L;
+  block.StateOutput(1, std::vector<long double>{4.0L});
+  EXPECT_EQ(block.output.Value(), 4.0);
+  ib.control->output = 0.0L;
+  block.StateOutput(1, std::vector<long double>{4.5L});
+  EXPECT_EQ(block.output.Value(), 0.0);  // held during the stage
+  ib.control->output = 1.0L;
+  block.StateOutput(1, std::vector<long double>{4.25L});
+  EXPECT_EQ(block.output.Value(), 4.25);
 }
 
 // ---- typical structures ----

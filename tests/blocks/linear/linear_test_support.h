@@ -41,12 +41,6 @@ inline Complex TransferAt(const Block& block, Complex s) {
   return EvalAt(num, s) / EvalAt(den, s);
 }
 
-inline int StateCount(const Block& block) {
-  Polynom den;
-  block.Denominator(den);
-  return den.degree;
-}
-
 // The linear state form x' = A x + B u, y = C x + D u read back from a block by probing its
 // StateOutput and StateDerivative with unit vectors, then C (sI - A)^-1 B + D at s. Independent
 // of the block's Numerator and Denominator, so the two can be checked against each other.

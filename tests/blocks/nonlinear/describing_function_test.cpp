@@ -78,10 +78,12 @@ const std::vector<HarmonicCase>& HarmonicCases() {
       {71, {2, 1, -2, -1, -2}, 5.0L},
       {72, {1, 0.3L, 0.5L, -1, -0.5L, -0.3L}, 0.7L},
       {72, {1, 0.3L, 0.5L, -1, -0.5L, -0.3L}, 2.0L},
-      // Backlash a = 1 (its step slope k / a^2 is then k).
+      // Backlash: the run's slope is k whatever the play a.
       {45, {1, 1, 0}, 1.5L},
       {45, {1, 2, 0}, 3.0L},
       {45, {1, 0.5L, 0}, 8.0L},
+      {45, {2, 1, 0}, 5.0L},
+      {45, {0.5L, 3, 0}, 1.2L},
   };
   return cases;
 }

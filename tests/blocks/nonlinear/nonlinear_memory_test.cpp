@@ -24,11 +24,11 @@ Values Feed(BlockHarness& h, const Values& inputs) {
 TEST(NonlinearMemoryTest, ImpulseElementSamplesEveryPeriodInSteps) {
   BlockHarness h;
   h.Make(39);             // T = 1
-  h.Prepare(0.125L, 80);  // Time = 10: d = Trunc(1 * 80 / 10 + 1) = 9 steps
+  h.Prepare(0.125L, 80);  // d = T / D = 8 steps: samples at t = 1, 2, 3, 4
   const Values y = h.Run(0, 40, {[](long double t) { return 5.0L + t; }});
   for (std::size_t i = 0; i < y.size(); ++i) {
     // Step 0 is a multiple of d too, but the counter has not reached 2 yet.
-    if (i == 9 || i == 18 || i == 27 || i == 36) {
+    if (i == 8 || i == 16 || i == 24 || i == 32) {
       EXPECT_EQ(y[i], 5.0L + 0.125L * static_cast<long double>(i)) << i;
     } else {
       EXPECT_EQ(y[i], 0.0L) << i;
@@ -67,13 +67,14 @@ TEST(NonlinearMemoryTest, BacklashTakesUpItsPlayBeforeFollowing) {
   h.Prepare(0.01L, 100);
   EXPECT_EQ(Feed(h, {0, 2, 1.5L, 0.5L, -0.5L, 0, 2, -3}), (Values{0, 1, 1, 1, 0.5L, 0.5L, 1, -2}));
 
-  // a = 2, k = 4: the slope is k / a^2 = 1, the play 2 on either side.
+  // a = 2, k = 4: the slope is k = 4, the play 2 on either side: 3 lifts it to 4 (3 - 2), it
+  // holds until x falls below -2 + 4 / 4 = -1, and -1.5 brings it to 4 (-1.5 + 2).
   BlockHarness wide;
   Block& block = wide.Make(45);
   block.Parameter(0).value = 2.0L;
   block.Parameter(1).value = 4.0L;
   wide.Prepare(0.01L, 100);
-  EXPECT_EQ(Feed(wide, {3, 2, 0, -1.5L}), (Values{1, 1, 1, 0.5L}));
+  EXPECT_EQ(Feed(wide, {3, 2, 0, -1.5L}), (Values{4, 4, 4, 2}));
 }
 
 TEST(NonlinearMemoryTest, BacklashWithoutPlayIsItsGain) {

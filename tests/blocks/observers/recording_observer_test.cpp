@@ -63,20 +63,18 @@ TEST(TimeCharacteristicObserverTest, OnlyTheSecondInputWiredGivesOneCurve) {
   EXPECT_EQ(curves[0].y, (std::vector<double>{0, 0.25, 1}));
 }
 
-// Prepare writes entry 0 from the input as it stands; the first step of a long run (i = N div
-// 5000) lands further on, so entry 0 keeps it.
+// A long run steps from 0 like any other; every entry, the first included, ends up holding the
+// last of the steps that share it.
 TEST(TimeCharacteristicObserverTest, TwentyThousandStepsFillFiveThousandEntries) {
   Bench b(62, 1);
   b.h.SetInput(-1.0L);
   b.h.Prepare(0.001L, 20000);
-  b.h.Run(4, 20000, {[](long double t) { return 2 * t; }});
+  b.h.Run(0, 20000, {[](long double t) { return 2 * t; }});
   const std::vector<Curve> curves = b.h.block().RecordedCurves();
   ASSERT_EQ(curves.size(), 1U);
   const Curve& c = curves[0];
   ASSERT_EQ(c.Size(), 5000U);
-  EXPECT_EQ(c.x[0], 0.0);
-  EXPECT_EQ(c.y[0], -1.0);
-  for (const std::size_t k : {1U, 2U, 1000U, 4999U}) {
+  for (const std::size_t k : {0U, 1U, 2U, 1000U, 4999U}) {
     // The last of the four steps 4k .. 4k + 3 that share entry k.
     const long double t = (4.0L * k + 3) * 0.001L;
     EXPECT_NEAR(c.x[k], t, 1e-10) << k;
