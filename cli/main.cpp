@@ -5,10 +5,25 @@
 #include "cli/info_command.h"
 #include "cli/points_command.h"
 #include "cli/simulate_command.h"
+#include "cli/tf_command.h"
 
 namespace {
 
 using namespace zarvex::cli;
+
+// The scheme, the analysis block and its input, shared by every analysis command.
+void AddAnalysisInputOptions(CLI::App& command, AnalysisInputOptions& input) {
+  command.add_option("SCHEME", input.scheme, "Scheme file with an analysis block (code 60)")
+      ->required();
+  command.add_option("--block", input.block,
+                     "Number of the analysis block (default: the last block of code 60)");
+  command.add_option("--entry", input.entry,
+                     "Entry of the analysis block: number of the input block, 0 for its own "
+                     "function (a loaded block has 1)");
+  command.add_option("--set", input.assignments,
+                     "Change a parameter first: N:NAME=VALUE (block number, parameter name, "
+                     "value; a value may end in Pi)");
+}
 
 }  // namespace
 
@@ -40,6 +55,11 @@ int main(int argc, char** argv) {
   pts->add_option("FILE", points.file, "Points file (.pnt)")->required();
   pts->add_flag("--csv", points.csv, "Print as CSV");
 
+  TfOptions tf;
+  CLI::App* tfc = app.add_subcommand("tf", "Print the transfer function an analysis block sees");
+  AddAnalysisInputOptions(*tfc, tf.input);
+  tfc->add_flag("--json", tf.json, "Print as JSON: {\"num\": [...], \"den\": [...]}");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -50,6 +70,7 @@ int main(int argc, char** argv) {
     if (*sim) return RunSimulate(simulate);
     if (*inf) return RunInfo(info);
     if (*pts) return RunPoints(points);
+    if (*tfc) return RunTf(tf);
   } catch (const CliError& e) {
     std::cerr << "zarvex: " << e.what() << '\n';
     return e.ExitCode();
