@@ -63,6 +63,7 @@ AnalysisInput LoadAnalysisInput(const AnalysisInputOptions& options) {
   }
   block->SetTransferFunction(result.tf.numerator, result.tf.denominator);
   input.block = block;
+  input.matrix = traced.matrix;
   input.tf = std::move(result.tf);
   return input;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/analysis/transfer_function.h"
+#include "core/sim/connection_matrix.h"
 #include "core/session/session.h"
 #include "core/ui/scripted_ui.h"
 
@@ -23,11 +24,13 @@ struct AnalysisInputOptions {
   std::vector<std::string> assignments;  // --set N:NAME=VALUE
 };
 
-// A loaded scheme with its analysis block holding the derived transfer function.
+// A loaded scheme with its analysis block holding the derived transfer function, and the traced
+// connections to derive it again after parameters change.
 struct AnalysisInput {
   std::unique_ptr<ScriptedUi> ui;
   std::unique_ptr<Session> session;
   FrequencyBlock* block = nullptr;
+  ConnectionMatrix matrix;
   TransferFunction tf;
 };
 
