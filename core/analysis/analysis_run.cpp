@@ -9,8 +9,8 @@
 namespace zarvex {
 namespace {
 
-void Carry(Session& session, FrequencyBlock& block, std::string_view group, int code,
-           const MethodRegistry& registry) {
+void RunMethod(Session& session, FrequencyBlock& block, std::string_view group, int code,
+               const MethodRegistry& registry) {
   if (code == method_code::kNoFurther) return;
   const AnalysisMethod* method = registry.Find(group, code);
   if (method == nullptr) {
@@ -41,11 +41,11 @@ bool IsGroup(std::string_view group) {
 void RunAnalysis(Session& session, FrequencyBlock& block, std::string_view group, int code,
                  const MethodRegistry& registry, const std::function<int()>& nextCode) {
   if (IsGroup(group)) {
-    Carry(session, block, group, code, registry);
+    RunMethod(session, block, group, code, registry);
     if (WaitsForCodes(group)) {
       while (code != method_code::kNoFurther) {
         code = nextCode ? nextCode() : method_code::kNoFurther;
-        Carry(session, block, group, code, registry);
+        RunMethod(session, block, group, code, registry);
       }
     }
   }

@@ -26,7 +26,7 @@ struct Call {
 
 class AnalysisRunTest : public ::testing::Test {
  protected:
-  // The spec loop, W = 1/(s + 2), in the mode "Run" with the runner's hooks in the dispatcher.
+  // The feedback loop W = 1/(s + 2), in the mode "Run" with the runner's hooks in the dispatcher.
   void SetUp() override {
     draw.Loop(kind::kSubtractBelow, testing::Side::kBelow, kind::kAperiodic);
     draw.Aperiodic(7, 4, 1.0L, 1.0L);

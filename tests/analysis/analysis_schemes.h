@@ -36,6 +36,14 @@ class AnalysisSchemes {
     draw_.Put(x, y, code);
     return *this;
   }
+  AnalysisSchemes& HLine(int x1, int x2, int y) {
+    draw_.HLine(x1, x2, y);
+    return *this;
+  }
+  AnalysisSchemes& VLine(int x, int y1, int y2) {
+    draw_.VLine(x, y1, y2);
+    return *this;
+  }
   Block& At(int x, int y) { return draw_.At(x, y); }
   void Aperiodic(int x, int y, long double k, long double t) {
     At(x, y).Parameter(0).value = k;

@@ -190,5 +190,18 @@ TEST_F(TransferFunctionTest, ADisturbanceListedAfterTheInputDoesNotHideThePath) 
   EXPECT_TRUE(SameRational(r.tf, MakePolynom({1}), MakePolynom({1, 1})));
 }
 
+TEST_F(TransferFunctionTest, AnOutputTheInputNeverReachesGivesZero) {
+  // The end summer's first feeder in list order is a step of its own (1), not the link (3) the
+  // input (2) drives: that output does not depend on the input at all.
+  draw.Put(1, 8, kind::kStep).Put(4, 9, testing::cell::kArrowRight).Put(5, 8, kind::kAperiodic);
+  draw.Put(8, 9, testing::cell::kArrowRight).Put(9, 9, kind::kSum);
+  draw.Put(1, 2, kind::kStep).HLine(4, 8, 3).Put(9, 3, testing::cell::kBottomLeft);
+  draw.VLine(9, 4, 7).Put(9, 8, testing::cell::kArrowDown);
+  ASSERT_EQ(Number(1, 2), 1);
+  const TransferFunctionResult r = Build(Number(1, 8), Number(9, 9));
+  ASSERT_TRUE(r.Built()) << r.message;
+  EXPECT_TRUE(SameRational(r.tf, MakePolynom({0}), MakePolynom({1})));
+}
+
 }  // namespace
 }  // namespace zarvex
