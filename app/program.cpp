@@ -43,7 +43,9 @@ Program::Program(Services services, QStringList arguments)
   windows_->Create(main_.get());
   EditorWiring& editor = InstallEditor(*main_, *temp_, static_cast<UndoSnapshotStore&>(*snapshots_),
                                        *services_.fileDialogs);
-  InstallSolveWiring(*main_, editor.GetEditor(), *windows_, *services_.fileDialogs);
+  InstallSolveWiring(
+      *main_, editor.GetEditor(), *windows_, *services_.fileDialogs,
+      services_.folders ? services_.folders->configTextFile : std::filesystem::path());
   InstallParameterFeatures(*main_, *windows_, services_.folders);
   InstallPathWindow(*main_);
   InstallDescriptions(*main_, *windows_);

@@ -12,6 +12,7 @@
 #include "app/status_line.h"
 #include "app/text_pad_window.h"
 #include "app/window_set.h"
+#include "core/analysis/analysis_run.h"
 #include "core/scheme/editor.h"
 #include "core/session/session.h"
 #include "core/sim/run_mode.h"
@@ -24,8 +25,13 @@ namespace {
 // share one cursor; a child of the main window, so it goes when the window goes.
 class SolveWiring : public QObject {
  public:
-  SolveWiring(MainWindow& main, Editor& editor, WindowSet& windows, FileDialogs& dialogs)
-      : QObject(&main), main_(main), session_(main.GetSession()), dispatcher_(session_, editor) {
+  SolveWiring(MainWindow& main, Editor& editor, WindowSet& windows, FileDialogs& dialogs,
+              const std::filesystem::path& coefficientFile)
+      : QObject(&main),
+        main_(main),
+        session_(main.GetSession()),
+        runner_(methods_, coefficientFile),
+        dispatcher_(session_, editor, runner_.Hooks()) {
     InstallFeatures();
     InstallViewer(windows, dialogs);
     InstallMouse();
@@ -145,6 +151,9 @@ class SolveWiring : public QObject {
 
   MainWindow& main_;
   Session& session_;
+  // The analysis methods plug in here; a method not there yet says so when it is chosen.
+  MethodRegistry methods_;
+  AnalysisRunner runner_;
   SolveDispatcher dispatcher_;
   CellPos shown_;
   bool cursorShown_ = false;
@@ -152,9 +161,9 @@ class SolveWiring : public QObject {
 
 }  // namespace
 
-void InstallSolveWiring(MainWindow& main, Editor& editor, WindowSet& windows,
-                        FileDialogs& dialogs) {
-  new SolveWiring(main, editor, windows, dialogs);
+void InstallSolveWiring(MainWindow& main, Editor& editor, WindowSet& windows, FileDialogs& dialogs,
+                        const std::filesystem::path& coefficientFile) {
+  new SolveWiring(main, editor, windows, dialogs, coefficientFile);
 }
 
 }  // namespace zarvex::app

@@ -8,10 +8,25 @@
 #include "cli/roots_command.h"
 #include "cli/simulate_command.h"
 #include "cli/stability_command.h"
+#include "cli/tf_command.h"
 
 namespace {
 
 using namespace zarvex::cli;
+
+// The scheme, the analysis block and its input, shared by every analysis command.
+void AddAnalysisInputOptions(CLI::App& command, AnalysisInputOptions& input) {
+  command.add_option("SCHEME", input.scheme, "Scheme file with an analysis block (code 60)")
+      ->required();
+  command.add_option("--block", input.block,
+                     "Number of the analysis block (default: the last block of code 60)");
+  command.add_option("--entry", input.entry,
+                     "Entry of the analysis block: number of the input block, 0 for its own "
+                     "function (a loaded block has 1)");
+  command.add_option("--set", input.assignments,
+                     "Change a parameter first: N:NAME=VALUE (block number, parameter name, "
+                     "value; a value may end in Pi)");
+}
 
 }  // namespace
 
@@ -63,6 +78,10 @@ int main(int argc, char** argv) {
   CLI::App* rts = app.add_subcommand("roots", "List the roots of a polynomial");
   rts->add_option("--coef", roots.coef, "C0,C1,...,Cn lowest power first")->required();
   rts->add_flag("--json", roots.json, "Print as JSON");
+  TfOptions tf;
+  CLI::App* tfc = app.add_subcommand("tf", "Print the transfer function an analysis block sees");
+  AddAnalysisInputOptions(*tfc, tf.input);
+  tfc->add_flag("--json", tf.json, "Print as JSON: {\"num\": [...], \"den\": [...]}");
 
   try {
     app.parse(argc, argv);
@@ -77,6 +96,7 @@ int main(int argc, char** argv) {
     if (*frq) return RunFreq(freq);
     if (*stab) return RunStability(stability);
     if (*rts) return RunRoots(roots);
+    if (*tfc) return RunTf(tf);
   } catch (const CliError& e) {
     std::cerr << "zarvex: " << e.what() << '\n';
     return e.ExitCode();

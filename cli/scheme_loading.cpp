@@ -3,6 +3,7 @@
 #include "cli/cli_error.h"
 #include "core/blocks/payload.h"
 #include "core/scheme/scheme_file.h"
+#include "core/sim/run_mode.h"
 #include "core/text/number_format.h"
 
 namespace zarvex::cli {
@@ -14,6 +15,14 @@ void LoadScheme(Session& session, const std::string& path) {
     throw CliError(kExitUsage, "cannot read " + path + ": " + e.Reason());
   }
   session.scheme.fileName = path;
+}
+
+std::string SchemeErrorLine(const Scheme& scheme) {
+  std::string line = std::string(kSchemeErrorText) + "; error cells:";
+  for (const CellPos& c : scheme.errorCells) {
+    line += " (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+  }
+  return line;
 }
 
 namespace {

@@ -14,4 +14,8 @@ void LoadScheme(Session& session, const std::string& path);
 // block: through the block's own dialog operation with the value injected.
 void ApplyAssignments(Session& session, const std::vector<std::string>& assignments);
 
+// The scheme error message followed by the scheme's error cells, for a scheme that cannot be run
+// or analysed as drawn.
+std::string SchemeErrorLine(const Scheme& scheme);
+
 }  // namespace zarvex::cli

@@ -31,14 +31,6 @@ void ApplyTimes(const SimulateOptions& o, RunSettings& s) {
   s.variable = o.variable;
 }
 
-std::string SchemeErrorLine(const Scheme& scheme) {
-  std::string line = std::string(kSchemeErrorText) + "; error cells:";
-  for (const CellPos& c : scheme.errorCells) {
-    line += " (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
-  }
-  return line;
-}
-
 std::string_view TitleOf(const Block& block) {
   const auto* observer = dynamic_cast<const ObserverBlock*>(&block);
   return GraphTitleEnglish(observer != nullptr ? observer->GraphKind() : 0);

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "app/help_browser.h"
 #include "app/language_wiring.h"
@@ -22,6 +23,7 @@
 #include "app/parameters_wiring.h"
 #include "app/scheme_view.h"
 #include "app/window_set.h"
+#include "core/analysis/coefficient_file.h"
 #include "core/blocks/block.h"
 #include "core/blocks/catalogue.h"
 #include "core/config/ini_file.h"
@@ -76,6 +78,7 @@ class ParameterEntryTest : public QObject {
   void upAndDownWrapAroundTheShownFields();
   void aFocusedCheckBoxShowsItsMarker();
   void dialogAndTableStoreTheSameValueThatSurvivesSaving();
+  void enterOnAnAnalysisBlockAsksEntryAndWritesTheCoefficients();
   void tableListsEveryParameterUnderItsBlock();
   void languageChangesCaptionsAndSurvivesARestart();
   void anIniFileWithoutLanguageKeysStartsInRomanian();
@@ -304,6 +307,35 @@ void ParameterEntryTest::dialogAndTableStoreTheSameValueThatSurvivesSaving() {
   QCOMPARE(reread.BlockCount(), 2);
   for (const auto& block : reread.Blocks())
     QCOMPARE(static_cast<long double>(block->Parameter(1).value), expected);
+}
+
+void ParameterEntryTest::enterOnAnAnalysisBlockAsksEntryAndWritesTheCoefficients() {
+  QTemporaryDir dir;
+  Started s(dir.path());
+  Session& session = s.Main().GetSession();
+  // step -> aperiodic link 1/(s + 1) -> analysis block.
+  for (const auto& [x, y, code] :
+       {std::tuple{1, 4, 33}, {4, 5, 1}, {5, 4, 22}, {8, 5, 1}, std::tuple{9, 4, 60}}) {
+    QVERIFY(session.scheme.PutCell(x, y, static_cast<std::uint8_t>(code)));
+  }
+  s.Trigger("Run2");
+  QCOMPARE(s.Mode(), QStringLiteral("Run"));
+  session.scheme.cursor = {10, 5};
+
+  ParameterDialogWindow& dialog = s.Features().Dialog();
+  QString label;
+  QTimer::singleShot(0, &dialog, [&dialog, &label] {
+    label = dialog.Name(1)->text();
+    dialog.accept();
+  });
+  s.Main().EditEnterClick();
+  QCOMPARE(label, QStringLiteral("Entry"));
+  const std::optional<TransferFunction> written =
+      ReadCoefficientFile(dir.filePath(QStringLiteral("CfFile.txt")).toStdString());
+  QVERIFY(written.has_value());
+  QCOMPARE(written->denominator.degree, 1);
+  QCOMPARE(PolyCoef(written->denominator, 0), 1.0L);
+  QCOMPARE(PolyCoef(written->denominator, 1), 1.0L);
 }
 
 void ParameterEntryTest::tableListsEveryParameterUnderItsBlock() {

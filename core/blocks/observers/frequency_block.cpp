@@ -49,6 +49,16 @@ void FrequencyBlock::SetDegrees(int m, int n) {
   Resize(denominator_, denominatorInitial_, n);
 }
 
+void FrequencyBlock::SetTransferFunction(const Polynom& numerator, const Polynom& denominator) {
+  if (!IsDegree(numerator.degree) || !IsDegree(denominator.degree)) {
+    throw std::invalid_argument("degree outside 0..255");
+  }
+  PolyCopy(numerator_, numerator);
+  PolyCopy(denominator_, denominator);
+  numeratorInitial_.resize(static_cast<std::size_t>(numerator_.degree) + 1, Real6());
+  denominatorInitial_.resize(static_cast<std::size_t>(denominator_.degree) + 1, Real6());
+}
+
 void FrequencyBlock::SetNumeratorCoefficient(int i, Real6 value, Real6 initial) {
   Set(numerator_, numeratorInitial_, i, value, initial);
 }

@@ -34,6 +34,10 @@ class FrequencyBlock : public Block {
   // New degrees: coefficients added are 1 and their initial conditions 0, existing ones stay.
   // Throws std::invalid_argument for a degree outside 0..255.
   void SetDegrees(int m, int n);
+  // Takes a derived transfer function in place of its own; initial conditions of coefficients
+  // that remain are kept, new ones start at 0. Throws std::invalid_argument for a degree outside
+  // 0..255.
+  void SetTransferFunction(const Polynom& numerator, const Polynom& denominator);
   // Throws std::out_of_range beyond the degree.
   void SetNumeratorCoefficient(int i, Real6 value, Real6 initial);
   void SetDenominatorCoefficient(int i, Real6 value, Real6 initial);
