@@ -336,6 +336,23 @@ void AdvancedEditorView::PasteClick() {
   Item(QStringLiteral("N10"))->trigger();
 }
 
+bool AdvancedEditorView::Key(int qtKey) {
+  const bool selection = !band_.Empty() && !bandInProgress_;
+  switch (qtKey) {
+    case Qt::Key_X:
+      if (selection) CutClick();
+      return true;
+    case Qt::Key_C:
+      if (selection) CopyClick();
+      return true;
+    case Qt::Key_V:
+      PasteClick();
+      return true;
+    default:
+      return false;
+  }
+}
+
 void AdvancedEditorView::DeleteClick() {
   advanced_.Delete();
   wiring_.UpdateUndoButtons();

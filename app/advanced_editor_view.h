@@ -41,6 +41,9 @@ class AdvancedEditorView : public QObject {
   void CopyClick();
   void PasteClick();
   void DeleteClick();
+  // Ctrl with a key: X and C cut and copy a selection, V pastes where the mouse was last
+  // pressed. True for these keys, selection or not, so they reach nothing else.
+  bool Key(int qtKey);
 
   [[nodiscard]] QMenu& DropMenu() const { return *dropMenu_; }
   [[nodiscard]] QMenu& ContextMenu() const { return *contextMenu_; }

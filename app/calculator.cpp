@@ -9,6 +9,8 @@ QStringList DesktopCalculator::DefaultPrograms() {
   return {QStringLiteral("gnome-calculator"),
           QStringLiteral("kcalc"),
           QStringLiteral("qalculate-gtk"),
+          QStringLiteral("qalculate-qt"),
+          QStringLiteral("qalculate"),
           QStringLiteral("galculator"),
           QStringLiteral("mate-calc"),
           QStringLiteral("xfce4-calculator"),

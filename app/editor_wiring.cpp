@@ -103,6 +103,7 @@ void EditorWiring::InstallFeatures() {
   f.redo = [this] { RedoClick(); };
   f.advancedEditor = [this](bool on) { advancedView_->Switch(on); };
   f.leaveAdvancedEditor = [this] { advancedView_->Leave(); };
+  f.advancedEditorKey = [this](int qtKey) { return advancedView_->Key(qtKey); };
   f.clearScreen = [this] {
     if (main_.GetSession().scheme.mode == "Run") return;
     Step([this] { advanced_.ClearScreenNow(); });
@@ -245,8 +246,7 @@ void EditorWiring::Snapshot() {
 }
 
 void EditorWiring::UpdateUndoButtons() {
-  main_.Button(QStringLiteral("UndoBtn"))->setEnabled(undo_.UndoEnabled());
-  main_.Button(QStringLiteral("RedoBtn"))->setEnabled(undo_.RedoEnabled());
+  main_.SetUndoCommands(undo_.UndoEnabled(), undo_.RedoEnabled());
   QString caption = main_.windowTitle();
   for (int slot : undo_.FailedRenames()) {
     const QString mark = QStringLiteral(" %1").arg(slot);

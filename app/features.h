@@ -18,6 +18,8 @@ struct Features {
   // The advanced editor: on or off, and leaving it before file commands.
   std::function<void(bool on)> advancedEditor;
   std::function<void()> leaveAdvancedEditor;
+  // A Ctrl key in the advanced editor (X, C, V: its clipboard); true when it acted.
+  std::function<bool(int qtKey)> advancedEditorKey;
   // The advanced editor's "clear screen" (Ctrl+Del in every mode).
   std::function<void()> clearScreen;
   // Undo and redo.
@@ -39,6 +41,8 @@ struct Features {
   // The parameter table and the descriptions window.
   std::function<void()> refreshParameterTable;
   std::function<void()> clearParameterTable;
+  // Whether the parameter table is open, when Enter in Run leaves the blocks alone.
+  std::function<bool()> parameterTableOpen;
   std::function<void()> clearDescriptions;
   std::function<void()> refillDescriptions;
   // The language of the INI file: read at activation, written at exit.

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <array>
 #include <exception>
 #include <filesystem>
 
@@ -59,8 +60,23 @@ void FileMenu::RememberFolder(const std::optional<QString>& chosen) {
   if (chosen) schemesFolder_ = QFileInfo(*chosen).absolutePath();
 }
 
+bool FileMenu::SaveQuestion(QMessageBox::StandardButtons buttons) {
+  Scheme& scheme = session_.scheme;
+  if (scheme.saved) return true;
+  const QMessageBox::StandardButton answer =
+      prompts_.Ask(QMessageBox::Question, Q(kAskSaveCaption), Q(kAskSaveText), buttons);
+  if (answer == QMessageBox::Cancel) return false;
+  if (answer == QMessageBox::Yes) {
+    Save();
+    return scheme.saved;
+  }
+  return true;
+}
+
 void FileMenu::New() {
   Scheme& scheme = session_.scheme;
+  // An unsaved scheme is not thrown away unasked; a save that did not happen keeps it too.
+  if (!SaveQuestion(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) return;
   host_.ClearDescriptionsTable();
   host_.LeaveAdvancedEditor();
   host_.LeaveCurrentMode();
@@ -73,14 +89,16 @@ void FileMenu::New() {
 
 void FileMenu::Open() {
   Scheme& scheme = session_.scheme;
-  for (std::string& d : scheme.descriptions)
-    d.clear();
-  if (!scheme.saved && prompts_.Ask(QMessageBox::Question, Q(kAskSaveCaption), Q(kAskSaveText),
-                                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
-    Save();
-  }
+  SaveQuestion(QMessageBox::Yes | QMessageBox::No);
   host_.LeaveAdvancedEditor();
   snapshots_.Take(scheme);
+  // Kept until a scheme has been read: an open that is cancelled, refused or fails loses
+  // neither the texts nor the mark that the scheme still needs saving.
+  const std::array<std::string, Scheme::kDescriptionCount> descriptions = scheme.descriptions;
+  const std::string trailer = scheme.trailerText;
+  const bool saved = scheme.saved;
+  for (std::string& d : scheme.descriptions)
+    d.clear();
   scheme.trailerText.clear();
   scheme.saved = false;
   host_.LeaveCurrentMode();
@@ -91,16 +109,17 @@ void FileMenu::Open() {
   const std::optional<QString> chosen =
       dialogs_.Open({schemesFolder_, openName_, OpenFilters(), QString::fromLatin1(kSchemeSuffix)});
   RememberFolder(chosen);
-  if (chosen) {
-    OpenChosen(*chosen);
-  } else {
-    host_.EnterEditor();
+  const bool loaded = chosen && OpenChosen(*chosen);
+  if (!chosen) host_.EnterEditor();
+  if (!loaded) {
+    scheme.descriptions = descriptions;
+    scheme.trailerText = trailer;
   }
   host_.RefillDescriptionsTable();
-  scheme.saved = true;
+  scheme.saved = loaded || saved;
 }
 
-void FileMenu::OpenChosen(const QString& fileName) {
+bool FileMenu::OpenChosen(const QString& fileName) {
   Scheme& scheme = session_.scheme;
   try {
     switch (ClassifyOpen(Std(fileName))) {
@@ -120,15 +139,20 @@ void FileMenu::OpenChosen(const QString& fileName) {
         view_.RedrawScheme();
         session_.ui().ShowStatus(std::string(kStatusOpened));
         host_.EnterEditor();
-        break;
+        return true;
       case OpenTarget::kNothing:
+        session_.ui().ErrorBox(NotASchemeMessage(Std(fileName)));
+        host_.EnterEditor();
         break;
     }
   } catch (const std::exception&) {
     session_.ui().ErrorBox(OpenErrorMessage(Std(fileName)));
     snapshots_.RestoreLast(scheme);
     view_.RedrawScheme();
+    // The scheme as it was before Open is edited on.
+    host_.EnterEditor();
   }
+  return false;
 }
 
 void FileMenu::Save() {

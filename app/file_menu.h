@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -59,8 +60,12 @@ class FileMenu {
   static const QStringList& SaveFilters();
 
  private:
-  void OpenChosen(const QString& fileName);
   void RememberFolder(const std::optional<QString>& chosen);
+  // True when a scheme was read; a picture only covers the drawing.
+  bool OpenChosen(const QString& fileName);
+  // The save question of an unsaved scheme, with the buttons given; Yes saves. False when the
+  // user cancelled or the save did not happen.
+  bool SaveQuestion(QMessageBox::StandardButtons buttons);
 
   Session& session_;
   SchemeView& view_;

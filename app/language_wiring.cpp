@@ -100,6 +100,15 @@ void LanguageWiring::ApplyHint(const std::string& control, const QString& text) 
 
 void LanguageWiring::SetLanguage(Language language) {
   state_.Apply(zarvex::SetLanguage(language));
+  ApplyToWindows(language);
+}
+
+void LanguageWiring::Choose(Language language) {
+  ChooseLanguage(state_, ini_, language);
+  ApplyToWindows(language);
+}
+
+void LanguageWiring::ApplyToWindows(Language language) {
   if (QAction* item = main_.Action(QString::fromLatin1(RadioItem(language))))
     item->setChecked(true);
   for (const auto& [control, text] : state_.captions)

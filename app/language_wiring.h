@@ -21,6 +21,8 @@ class LanguageWiring {
   LanguageWiring(MainWindow& main, WindowSet& windows, ProfileFile* ini);
 
   void SetLanguage(Language language);
+  // The menu's choice: applied and written to the INI file at once.
+  void Choose(Language language);
   // At activation: the languages whose keys are true, applied in order.
   void ReadLanguage();
   // At exit: the checked language.
@@ -29,6 +31,7 @@ class LanguageWiring {
   [[nodiscard]] const InterfaceLanguage& State() const { return state_; }
 
  private:
+  void ApplyToWindows(Language language);
   void ApplyCaption(const std::string& control, const QString& text);
   void ApplyHint(const std::string& control, const QString& text);
   [[nodiscard]] QWidget* WindowNamed(const QString& name) const;

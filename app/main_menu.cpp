@@ -31,7 +31,9 @@ constexpr MenuItem kItems[] = {
     {"Exit1", "File1", "E&xit", "Alt+X", kSep, nullptr},
 
     {"Edit1", nullptr, "&Edit", "", kSub, nullptr},
-    {"Edit2", "Edit1", "&Edit", "Ctrl+E", 0, nullptr},
+    {"Undo1", "Edit1", "&Undo", "Ctrl+Z", 0, nullptr},
+    {"Redo1", "Edit1", "&Redo", "Ctrl+Y", 0, nullptr},
+    {"Edit2", "Edit1", "&Edit", "Ctrl+E", kSep, nullptr},
     {"Banck1", "Edit1", "&Banck of Blocks", "F2", kEdit, nullptr},
     {"N20", "Edit1", "Редактор схем", "Ctrl+A", 0, nullptr},
     {"MarkBegin1", "Edit1", "MarkBe&gin", "Ctrl+B", kHidden | kEdit, nullptr},

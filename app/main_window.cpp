@@ -91,8 +91,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
   ConnectMenu();
   ConnectButtons();
 
-  SetButtonEnabled("UndoBtn", false);
-  SetButtonEnabled("RedoBtn", false);
+  SetUndoCommands(false, false);
   SetButtonEnabled("SpeedButton1", false);
   const QString schemes =
       QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Schemes"));
@@ -180,10 +179,13 @@ void MainWindow::ConnectMenu() {
 
   on("Edit2", &MainWindow::Edit2Click);
   on("Banck1", &MainWindow::Banck1Click);
-  on("N20", [this] {
-    QAbstractButton* editor = Button(QStringLiteral("editor"));
-    editor->setChecked(!editor->isChecked());
-    editor->click();
+  // A checkable button's click toggles it itself.
+  on("N20", [this] { Button(QStringLiteral("editor"))->click(); });
+  on("Undo1", [this] {
+    if (features_.undo) features_.undo();
+  });
+  on("Redo1", [this] {
+    if (features_.redo) features_.redo();
   });
   editorCommand("MarkBegin1", kMarkBegin);
   editorCommand("MarkEnd1", kMarkEnd);
@@ -346,6 +348,13 @@ void MainWindow::SetButtonEnabled(const char* name, bool enabled) {
   Button(QString::fromLatin1(name))->setEnabled(enabled);
 }
 
+void MainWindow::SetUndoCommands(bool undo, bool redo) {
+  SetButtonEnabled("UndoBtn", undo);
+  SetButtonEnabled("RedoBtn", redo);
+  Action(QStringLiteral("Undo1"))->setEnabled(undo);
+  Action(QStringLiteral("Redo1"))->setEnabled(redo);
+}
+
 void MainWindow::SetButtonDown(const char* name, bool down) {
   Button(QString::fromLatin1(name))->setChecked(down);
 }
@@ -474,6 +483,7 @@ void MainWindow::Print1Click() {
 // ---- Modes ---------------------------------------------------------------------------------
 
 void MainWindow::Edit2Click() {
+  LeaveAdvancedEditor();
   SetButtonDown("EditBtn", true);
   for (const char* name : {"CutBtn", "CopyBtn", "PasteBtn", "DelBtn"})
     SetButtonEnabled(name, false);
@@ -499,6 +509,7 @@ void MainWindow::Banck1Click() {
 }
 
 void MainWindow::Run2Click() {
+  LeaveAdvancedEditor();
   Scheme& scheme = session_->scheme;
   SetEditCommands(false);
   SetRunModeCommands(true);
@@ -534,6 +545,8 @@ void MainWindow::Run2Click() {
     if (features_.releaseRunArrays) features_.releaseRunArrays();
     Edit2Click();
   }
+  // However Run was reached (Ctrl+R, the menu, the button), its parameter table is at hand.
+  if (scheme.mode == "Run") SetButtonEnabled("SpeedButton1", true);
   if (features_.refreshParameterTable) features_.refreshParameterTable();
 }
 
@@ -701,6 +714,9 @@ bool MainWindow::FormKeyDown(const QKeyEvent& key) {
     }
     return true;
   }
+  if (mode == "AdvRed" && ctrl && features_.advancedEditorKey &&
+      features_.advancedEditorKey(key.key()))
+    return true;
   if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
     keys_->Set(key::kEnter);
     EditEnterClick();

@@ -102,6 +102,9 @@ class MainWindow : public QMainWindow, private FileMenuHost {
   void SolveBtnClick();
   void SpeedButton1Click();
 
+  // The Undo and Redo buttons and their Edit-menu items, enabled together.
+  void SetUndoCommands(bool undo, bool redo);
+
   // The editor's cursor: the held element's ghost drawn over the saved pixels, and erased.
   void ShowCursor();
   void EraseCursor();

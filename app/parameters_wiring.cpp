@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLocale>
 
 #include "app/bank_view.h"
 #include "app/help_browser.h"
@@ -16,6 +17,7 @@
 #include "app/window_set.h"
 #include "core/blocks/catalogue.h"
 #include "core/config/help_context.h"
+#include "core/config/language_settings.h"
 #include "core/session/session.h"
 
 namespace zarvex::app {
@@ -32,6 +34,7 @@ ParameterFeatures::ParameterFeatures(MainWindow& main, WindowSet& windows,
     : QObject(&main), main_(main), folders_(std::move(folders)) {
   if (folders_) {
     ini_ = std::make_unique<ProfileFile>(folders_->iniFile);
+    StartLanguageFile(*ini_, QLocale().name().toStdString());
     paths_ = LoadPaths(*ini_, *folders_);
   }
   dialog_ = new ParameterDialogWindow(&main);
@@ -60,9 +63,10 @@ ParameterFeatures::ParameterFeatures(MainWindow& main, WindowSet& windows,
   Features& f = main.GetFeatures();
   f.refreshParameterTable = [this] { table_->Refresh(); };
   f.clearParameterTable = [this] { table_->Clear(); };
+  f.parameterTableOpen = [this] { return table_->isVisible(); };
   const auto languageChosen = [this] { help_->SetLanguage(languages_->State().checked); };
   f.setLanguage = [this, languageChosen](int number) {
-    languages_->SetLanguage(LanguageOfNumber(number));
+    languages_->Choose(LanguageOfNumber(number));
     languageChosen();
   };
   f.readLanguage = [this, languageChosen] {

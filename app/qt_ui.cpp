@@ -6,6 +6,7 @@
 
 #include "app/pending_key.h"
 #include "app/prompts.h"
+#include "app/regime_areas_dialog.h"
 #include "app/scheme_view.h"
 #include "app/status_line.h"
 #include "core/scheme/scheme.h"
@@ -98,6 +99,11 @@ bool QtUi::AskParameters(ParameterRequest& request) {
   if (windows_.askParameters) return windows_.askParameters(request);
   ShowStatus("The parameter dialog is not available yet");
   return false;
+}
+
+bool QtUi::EditRegimeAreas(RegimeAreasRequest& request) {
+  RegimeAreasDialog dialog(request, window_);
+  return dialog.Edit(request);
 }
 
 int QtUi::ShowGraphs(const GraphRequest& request) {

@@ -49,6 +49,7 @@ class QtUi : public Ui {
   void ProcessEvents() override;
   void Progress(double fraction, const std::string& text) override;
   bool AskParameters(ParameterRequest& request) override;
+  bool EditRegimeAreas(RegimeAreasRequest& request) override;
   int ShowGraphs(const GraphRequest& request) override;
   void SetMethodText(MethodArea area, const std::vector<std::string>& lines) override;
   void DrawSchemeText(int x, int y, const std::string& text, int colour) override;

@@ -83,6 +83,7 @@ class SolveWiring : public QObject {
                      [this](QPoint pixel, Qt::MouseButton button, Qt::KeyboardModifiers) {
                        if (session_.scheme.mode != "Run" || button != Qt::LeftButton) return;
                        HideCursor();
+                       NoteParameterTable();
                        dispatcher_.DoubleClick(pixel.x(), pixel.y());
                        ShowCursor();
                      });
@@ -104,6 +105,7 @@ class SolveWiring : public QObject {
     }
     const auto solveCode = static_cast<SolveCode>(code);
     HideCursor();
+    NoteParameterTable();
     if (solveCode == SolveCode::kSolve) {
       Simulate();
     } else {
@@ -111,6 +113,12 @@ class SolveWiring : public QObject {
       dispatcher_.Command(solveCode);
     }
     if (session_.scheme.mode == "Run") ShowCursor();
+  }
+
+  // Enter leaves the blocks alone while the parameter table is open.
+  void NoteParameterTable() {
+    const Features& features = main_.GetFeatures();
+    dispatcher_.parameterTableOpen = features.parameterTableOpen && features.parameterTableOpen();
   }
 
   void Simulate() {

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <utility>
 
 namespace zarvex::app {
 namespace {
@@ -48,7 +49,11 @@ StatusLine::StatusLine(QWidget* parent)
   layout->addWidget(time_);
   messageTimer_.setSingleShot(true);
   messageTimer_.setInterval(kMessageMilliseconds);
-  connect(&messageTimer_, &QTimer::timeout, this, [this] { ShowStatus(QStringLiteral("Hi!")); });
+  connect(&messageTimer_, &QTimer::timeout, this, [this] {
+    ShowStatus(QStringLiteral("Hi!"));
+    const std::optional<QString> hint = std::exchange(pendingHint_, std::nullopt);
+    if (hint && !hint->isEmpty()) ShowHint(*hint);
+  });
 }
 
 void StatusLine::SetMode(const QString& mode) {
@@ -73,6 +78,7 @@ void StatusLine::StyleInfo(int points, bool bold, const QColor& colour) {
 
 void StatusLine::ShowStatus(const QString& text) {
   if (!messageOn_) {
+    pendingHint_.reset();
     StyleInfo(kMessagePoints, true, Qt::black);
     info_->setText(QLatin1Char(' ') + text);
     messageOn_ = true;
@@ -86,6 +92,10 @@ void StatusLine::ShowStatus(const QString& text) {
 }
 
 void StatusLine::ShowHint(const QString& hint) {
+  if (messageOn_) {
+    pendingHint_ = hint;
+    return;
+  }
   StyleInfo(kMessagePoints, true, kAqua);
   info_->setText(QStringLiteral("  ") + hint);
 }

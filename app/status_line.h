@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 
@@ -24,7 +25,9 @@ class StatusLine : public QWidget {
   // is shown clears the panel instead, and the timer's end clears it too.
   void ShowStatus(const QString& text);
   [[nodiscard]] bool MessageShown() const { return messageOn_; }
-  // A hint of the control under the mouse, in aqua.
+  // A hint of the control under the mouse, in aqua. While a message is shown the hint waits for
+  // its end: a command run from a menu has its answer read, not wiped out by the hint of the
+  // button that happens to lie under the closing menu.
   void ShowHint(const QString& hint);
   // The name of the bank block under the mouse, in aqua and larger.
   void ShowBlockName(const QString& name);
@@ -44,6 +47,7 @@ class StatusLine : public QWidget {
   QLabel* time_;
   QTimer messageTimer_;
   bool messageOn_ = false;
+  std::optional<QString> pendingHint_;
 };
 
 }  // namespace zarvex::app

@@ -36,10 +36,17 @@ TestSchemeLoad::Outcome TestSchemeCommands::Load(int blockType) {
   // Without a settings file there is no tests folder to read.
   if (features == nullptr || features->Ini() == nullptr || !features->Folders())
     return TestSchemeLoad::Outcome::kFolderUnusable;
+  const bool fromRun = main_.GetSession().scheme.mode == "Run";
   const TestSchemeLoad load =
       LoadTestScheme(main_.GetSession(), *features->Ini(), features->Folders()->programFolder,
                      features->Paths().tests, blockType);
   if (load.outcome == TestSchemeLoad::Outcome::kLoaded) {
+    // The run's cursor was drawn on the scheme just replaced: it goes, and the new scheme is
+    // drawn again over what it restored.
+    if (fromRun && main_.GetFeatures().releaseRunArrays) {
+      main_.GetFeatures().releaseRunArrays();
+      main_.View().RedrawScheme();
+    }
     main_.setWindowTitle(QString::fromUtf8(
         kTestSchemeWindowCaption.data(), static_cast<qsizetype>(kTestSchemeWindowCaption.size())));
     // The descriptions came with the file; the table shows them from now on.

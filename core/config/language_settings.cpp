@@ -13,6 +13,14 @@ constexpr std::array<std::pair<Language, std::string_view>, 3> kKeys = {{
     {Language::kRomanian, "Rom"},
 }};
 
+bool WriteKeys(ProfileFile& ini, Language checked) {
+  bool written = true;
+  for (const auto& [language, key] : kKeys) {
+    written = ini.WriteBool(kLanguageSection, key, language == checked) && written;
+  }
+  return written;
+}
+
 }  // namespace
 
 std::vector<Language> ReadLanguage(const ProfileFile& ini) {
@@ -31,11 +39,24 @@ void ApplyLanguages(InterfaceLanguage& state, const std::vector<Language>& langu
 
 bool WriteLanguage(ProfileFile& ini, Language checked) {
   if (!ini.Exists()) return false;
-  bool written = true;
-  for (const auto& [language, key] : kKeys) {
-    written = ini.WriteBool(kLanguageSection, key, language == checked) && written;
-  }
-  return written;
+  return WriteKeys(ini, checked);
+}
+
+Language LanguageOfLocale(std::string_view localeName) {
+  const std::string_view code = localeName.substr(0, localeName.find_first_of("_-.@"));
+  if (code == "ru") return Language::kRussian;
+  if (code == "ro") return Language::kRomanian;
+  return Language::kEnglish;
+}
+
+bool StartLanguageFile(ProfileFile& ini, std::string_view localeName) {
+  if (ini.Exists()) return false;
+  return WriteKeys(ini, LanguageOfLocale(localeName));
+}
+
+void ChooseLanguage(InterfaceLanguage& state, ProfileFile* ini, Language language) {
+  state.Apply(SetLanguage(language));
+  if (ini != nullptr) WriteLanguage(*ini, language);
 }
 
 }  // namespace zarvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/config/ini_file.h"
@@ -22,5 +23,18 @@ void ApplyLanguages(InterfaceLanguage& state, const std::vector<Language>& langu
 // At exit: the checked language true, the two others false. Nothing is written, and false is
 // returned, when the INI file does not exist.
 bool WriteLanguage(ProfileFile& ini, Language checked);
+
+// The language of a first start, from the system's locale name ("ru_RU.UTF-8", "ro-MD", "C"):
+// Russian for the language code ru, Romanian for ro, English for everything else.
+Language LanguageOfLocale(std::string_view localeName);
+
+// A first start, when no INI file exists yet: the locale's language is written at once (which
+// creates the file), since every activation of the main window reads the language back and a
+// file without the keys would turn the interface Romanian. Returns whether it wrote.
+bool StartLanguageFile(ProfileFile& ini, std::string_view localeName);
+
+// A language chosen in the menu: applied, and written at once when the INI file exists, so the
+// next activation of the main window reads back the language just chosen.
+void ChooseLanguage(InterfaceLanguage& state, ProfileFile* ini, Language language);
 
 }  // namespace zarvex

@@ -6,6 +6,7 @@
 #include "core/config/folders.h"
 #include "core/scheme/file_commands.h"
 #include "core/scheme/scheme_file.h"
+#include "core/sim/run_mode.h"
 
 namespace zarvex {
 namespace fs = std::filesystem;
@@ -168,7 +169,8 @@ TestSchemeLoad LoadTestScheme(Session& session, ProfileFile& ini, const fs::path
     return result;
   }
 
-  session.plan.reset();
+  // A scheme loaded from Run ends the run: its blocks give up what the run gave them.
+  LeaveRunMode(session);
   scheme.mode = "File";
   result.outcome = TestSchemeLoad::Outcome::kNotAScheme;
   if (ExtensionUpper(name) == "SHT") {

@@ -26,6 +26,8 @@ constexpr Caption kCaptions[] = {
     {"Print1", "&Print...", "&Печать...", "&Tiparire..."},
     {"Exit1", "E&xit", "&Выход", "&Iesire"},
     {"Edit1", "&Edit", "Р&едактор", "&Redactor"},
+    {"Undo1", "&Undo", "&Отменить", "&Anulare"},
+    {"Redo1", "&Redo", "&Вернуть", "&Refacere"},
     {"Edit2", "&Edit", "&Редактор", "&Editare"},
     {"Banck1", "&Banck of Blocks", "&Банк Блоков", "&Bancul Elementelor"},
     {"MarkBegin1", "MarkBe&gin", "Отметить &Начало", "&MarcareInceput"},

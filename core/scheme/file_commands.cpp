@@ -42,6 +42,10 @@ std::string OpenErrorMessage(std::string_view fileName) {
          ". Попробуйте снова. Возможно файл поврежден.";
 }
 
+std::string NotASchemeMessage(std::string_view fileName) {
+  return "Файл " + std::string(fileName) + " не является схемой (*.shm, *.sht) или рисунком.";
+}
+
 std::string SaveErrorMessage(std::string_view errorText) {
   return std::string(errorText) + ", try again.";
 }

@@ -35,6 +35,8 @@ bool AcceptsSaveAsName(std::string_view fileName);
 
 std::string MainCaption(const std::filesystem::path& fileName);
 std::string OpenErrorMessage(std::string_view fileName);
+// Open was given a file that is neither a scheme nor a picture.
+std::string NotASchemeMessage(std::string_view fileName);
 std::string SaveErrorMessage(std::string_view errorText);
 
 // New: an empty scheme named "NoName.shm", saved, in the mode "File".

@@ -140,10 +140,15 @@ std::filesystem::path DescriptionsPath(const std::filesystem::path& schemePath) 
 
 void WriteScheme(const Scheme& scheme, const std::filesystem::path& path) {
   const std::filesystem::path sdf = DescriptionsPath(path);
-  if (HasDescriptions(scheme)) {
-    WriteFileAtomically(sdf, EncodeDescriptions(scheme));
-  } else {
-    RemoveFileIfExists(sdf);
+  try {
+    if (HasDescriptions(scheme)) {
+      WriteFileAtomically(sdf, EncodeDescriptions(scheme));
+    } else {
+      RemoveFileIfExists(sdf);
+    }
+  } catch (const SchemeFileError& e) {
+    // The user saved the scheme; the descriptions file beside it is a detail of how.
+    throw e.In(path.string());
   }
   WriteFileAtomically(path, EncodeScheme(scheme));
 }

@@ -71,6 +71,16 @@ bool ScriptedUi::AskParameters(ParameterRequest& request) {
   return true;
 }
 
+bool ScriptedUi::EditRegimeAreas(RegimeAreasRequest& request) {
+  regimeAreasShown_.push_back(request);
+  if (regimeAreas_.empty()) return true;  // OK with the tables as offered
+  std::optional<RegimeAreasRequest> next = std::move(regimeAreas_.front());
+  regimeAreas_.pop_front();
+  if (!next) return false;
+  request = std::move(*next);
+  return true;
+}
+
 int ScriptedUi::ShowGraphs(const GraphRequest& request) {
   graphs_.push_back(request);
   return PopFront(graphExits_).value_or(key::kEscape);

@@ -38,12 +38,19 @@ class ScriptedUi : public Ui {
   void QueueConfirm(bool yes) { confirms_.push_back(yes); }
   void QueueDialog(DialogAnswer answer) { dialogs_.emplace_back(std::move(answer)); }
   void QueueDialogCancel() { dialogs_.emplace_back(std::nullopt); }
+  // The areas dialog: the request as the answer has it, or nullopt for Cancel.
+  void QueueRegimeAreas(std::optional<RegimeAreasRequest> answer) {
+    regimeAreas_.push_back(std::move(answer));
+  }
   void QueueGraphExit(int key) { graphExits_.push_back(key); }
 
   // Record.
   [[nodiscard]] const std::vector<Message>& Messages() const { return messages_; }
   [[nodiscard]] std::vector<std::string> Texts(Message::Kind kind) const;
   [[nodiscard]] const std::vector<ParameterRequest>& Dialogs() const { return dialogsShown_; }
+  [[nodiscard]] const std::vector<RegimeAreasRequest>& RegimeAreasShown() const {
+    return regimeAreasShown_;
+  }
   [[nodiscard]] const std::vector<GraphRequest>& Graphs() const { return graphs_; }
   [[nodiscard]] const std::vector<std::string>& MethodText(MethodArea area) const;
   [[nodiscard]] const std::vector<SchemeText>& SchemeTexts() const { return schemeTexts_; }
@@ -59,6 +66,7 @@ class ScriptedUi : public Ui {
   void ProcessEvents() override {}
   void Progress(double fraction, const std::string& text) override;
   bool AskParameters(ParameterRequest& request) override;
+  bool EditRegimeAreas(RegimeAreasRequest& request) override;
   int ShowGraphs(const GraphRequest& request) override;
   void SetMethodText(MethodArea area, const std::vector<std::string>& lines) override;
   void DrawSchemeText(int x, int y, const std::string& text, int colour) override;
@@ -70,10 +78,12 @@ class ScriptedUi : public Ui {
   std::deque<int> keys_;
   std::deque<bool> confirms_;
   std::deque<std::optional<DialogAnswer>> dialogs_;
+  std::deque<std::optional<RegimeAreasRequest>> regimeAreas_;
   std::deque<int> graphExits_;
 
   std::vector<Message> messages_;
   std::vector<ParameterRequest> dialogsShown_;
+  std::vector<RegimeAreasRequest> regimeAreasShown_;
   std::vector<GraphRequest> graphs_;
   std::map<MethodArea, std::vector<std::string>> methodText_;
   std::vector<SchemeText> schemeTexts_;

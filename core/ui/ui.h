@@ -6,6 +6,7 @@
 
 #include "core/graphs/curve.h"
 #include "core/ui/parameter_request.h"
+#include "core/ui/regime_areas_request.h"
 
 namespace zarvex {
 
@@ -60,6 +61,10 @@ class Ui {
 
   // The modal parameter dialog; false when cancelled (the request is then unchanged).
   virtual bool AskParameters(ParameterRequest& request) = 0;
+
+  // The table dialog of the regime-parameters block's areas; false when cancelled (the request
+  // is then unchanged).
+  virtual bool EditRegimeAreas(RegimeAreasRequest& request) = 0;
 
   // Shows curves in the graph viewer and returns the key that ended it.
   virtual int ShowGraphs(const GraphRequest& request) = 0;

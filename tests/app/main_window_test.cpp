@@ -334,6 +334,8 @@ void MainWindowTest::statusMessagesAlternateWithinTwoSeconds() {
 void MainWindowTest::hintsAppearInTheStatusBar() {
   ProgramFixture f;
   MainWindow& w = f.Main();
+  // "Создан." of the start has had its time.
+  f.SettleStatus();
   QStatusTipEvent tip(QStringLiteral("Открыть файл (Ctrl+O)"));
   QCoreApplication::sendEvent(&w, &tip);
   QCOMPARE(w.Status().Info(), QStringLiteral("  Открыть файл (Ctrl+O)"));

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,7 +82,7 @@ class ParameterEntryTest : public QObject {
   void enterOnAnAnalysisBlockAsksEntryAndWritesTheCoefficients();
   void tableListsEveryParameterUnderItsBlock();
   void languageChangesCaptionsAndSurvivesARestart();
-  void anIniFileWithoutLanguageKeysStartsInRomanian();
+  void aFirstStartWritesTheFoldersAndTheSystemLanguage();
   void f1OnABlockOpensItsPage();
   void helpContentsAndSearch();
   void everyBlockTopicHasARussianAndARomanianPage();
@@ -404,14 +405,19 @@ void ParameterEntryTest::languageChangesCaptionsAndSurvivesARestart() {
   QCOMPARE(again.Caption("Lang1"), QStringLiteral("&Язык"));
 }
 
-void ParameterEntryTest::anIniFileWithoutLanguageKeysStartsInRomanian() {
+void ParameterEntryTest::aFirstStartWritesTheFoldersAndTheSystemLanguage() {
+  // A Romanian system: the first start speaks Romanian.
+  const QLocale system = QLocale();
+  QLocale::setDefault(QLocale(QStringLiteral("ro_RO")));
   QTemporaryDir dir;
   Started s(dir.path());
+  QLocale::setDefault(system);
   // Starting without a settings file writes the three folders.
   const std::optional<IniFile> ini = LoadIniFile((dir.path() + "/ZARVEX.INI").toStdString());
   QVERIFY(ini.has_value());
   QVERIFY(ini->Value("Path", "Schemes").has_value());
   QVERIFY(ini->Value("Path", "Tests").has_value());
+  QCOMPARE(ini->Value("Language", "Rom"), std::optional<std::string>("1"));
   QCOMPARE(s.Caption("File1"), QStringLiteral("&Fisier"));
   QVERIFY(s.Main().Action(QStringLiteral("RomanianLang"))->isChecked());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "temp_folder.h"
@@ -76,6 +77,61 @@ TEST_F(LanguageIniTest, WriteLanguageMarksOnlyTheCheckedLanguage) {
   EXPECT_TRUE(WriteLanguage(ini, L::kRussian));
   EXPECT_EQ(ReadText(Ini()), "[Path]\nTests=/t\n[Language]\nRom=0\nEng=0\nRus=1\n");
   EXPECT_EQ(ReadLanguage(ProfileFile(Ini())), std::vector<L>{L::kRussian});
+}
+
+TEST(LanguageOfLocaleTest, RussianForRuRomanianForRoEnglishOtherwise) {
+  const std::pair<const char*, L> cases[] = {
+      {"ru_RU.UTF-8", L::kRussian}, {"ru", L::kRussian},
+      {"ru-UA", L::kRussian},       {"ro_RO.UTF-8", L::kRomanian},
+      {"ro-MD", L::kRomanian},      {"ro@latin", L::kRomanian},
+      {"en_GB.UTF-8", L::kEnglish}, {"de_DE", L::kEnglish},
+      {"C", L::kEnglish},           {"", L::kEnglish},
+      {"rw_RW", L::kEnglish},       {"rom", L::kEnglish},
+  };
+  for (const auto& [locale, expected] : cases) {
+    SCOPED_TRACE(locale);
+    EXPECT_EQ(LanguageOfLocale(locale), expected);
+  }
+}
+
+TEST_F(LanguageIniTest, FirstStartWritesTheLocaleLanguageAtOnce) {
+  ProfileFile ini(Ini());
+  EXPECT_TRUE(StartLanguageFile(ini, "ru_RU.UTF-8"));
+  EXPECT_EQ(ReadText(Ini()), "[Language]\nEng=0\nRus=1\nRom=0\n");
+  EXPECT_EQ(ReadLanguage(ProfileFile(Ini())), std::vector<L>{L::kRussian});
+}
+
+TEST_F(LanguageIniTest, ExistingFileWithoutLanguageSectionIsLeftToTheRomanianRule) {
+  WriteText(Ini(), "[Path]\nTests=/t\n");
+  ProfileFile ini(Ini());
+  EXPECT_FALSE(StartLanguageFile(ini, "ru_RU.UTF-8"));
+  EXPECT_EQ(ReadText(Ini()), "[Path]\nTests=/t\n");
+  InterfaceLanguage state = InterfaceLanguage::AtStart();
+  ApplyLanguages(state, ReadLanguage(ProfileFile(Ini())));
+  EXPECT_EQ(state.checked, L::kRomanian);
+}
+
+TEST_F(LanguageIniTest, ChosenLanguageIsWrittenAtOnceAndReadBackByTheNextActivation) {
+  WriteText(Ini(), "[Language]\nEng=0\nRus=0\nRom=1\n");
+  ProfileFile ini(Ini());
+  InterfaceLanguage state = InterfaceLanguage::AtStart();
+  ApplyLanguages(state, ReadLanguage(ini));
+  ChooseLanguage(state, &ini, L::kEnglish);
+  EXPECT_EQ(state.checked, L::kEnglish);
+  EXPECT_EQ(state.Caption("File1"), "&File");
+  // What the next activation does: the file read again and applied.
+  ApplyLanguages(state, ReadLanguage(ProfileFile(Ini())));
+  EXPECT_EQ(state.checked, L::kEnglish);
+  EXPECT_EQ(ReadText(Ini()), "[Language]\nEng=1\nRus=0\nRom=0\n");
+}
+
+TEST_F(LanguageIniTest, ChosenLanguageWithoutIniFileIsOnlyApplied) {
+  InterfaceLanguage state = InterfaceLanguage::AtStart();
+  ProfileFile ini(Ini());
+  ChooseLanguage(state, &ini, L::kRussian);
+  ChooseLanguage(state, nullptr, L::kRussian);
+  EXPECT_EQ(state.checked, L::kRussian);
+  EXPECT_FALSE(std::filesystem::exists(Ini()));
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ struct CaptionCase {
 const CaptionCase kCaptionCases[] = {
     {"File1", "&File", "&Файл", "&Fisier"},
     {"Edit1", "&Edit", "Р&едактор", "&Redactor"},
+    {"Undo1", "&Undo", "&Отменить", "&Anulare"},
+    {"Redo1", "&Redo", "&Вернуть", "&Refacere"},
     {"OptimMethods1", "Optim. Methods: Poisk 2", "Оптим. Мето&д: Поиск 2",
      "Metoda Optim.: Poisk 2"},
     {"Poisk21", "Poisk &2", "Поиск  &2", "Poisk &2"},
@@ -49,10 +51,11 @@ TEST(LanguageCaptionsTest, EachLanguageSetsTheTableCaptions) {
       EXPECT_EQ(ro.captions.at(std::string(c.control)), c.romanian);
     }
   }
-  // 90 table rows, the step item and the graph viewer's caption; Romanian skips one row.
-  EXPECT_EQ(en.captions.size(), 92U);
-  EXPECT_EQ(ru.captions.size(), 92U);
-  EXPECT_EQ(ro.captions.size(), 91U);
+  // 90 table rows, Undo and Redo of the Edit menu, the step item and the graph viewer's
+  // caption; Romanian skips one row.
+  EXPECT_EQ(en.captions.size(), 94U);
+  EXPECT_EQ(ru.captions.size(), 94U);
+  EXPECT_EQ(ro.captions.size(), 93U);
 }
 
 TEST(LanguageCaptionsTest, SharedTextsBlockNamesAndHelpFile) {

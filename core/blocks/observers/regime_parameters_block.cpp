@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/session/session.h"
+#include "core/ui/ui.h"
 
 namespace zarvex {
 
@@ -25,14 +26,42 @@ const RegimeParametersBlock::Switch& RegimeParametersBlock::SwitchAt(int paramet
   return tables_.at(static_cast<std::size_t>(parameter)).switches.at(static_cast<std::size_t>(k));
 }
 
+VariedParameterList RegimeParametersBlock::MarkedParameters(Session& session) {
+  VariedParameterList list(kMaxParameters);
+  for (const auto& block : session.scheme.Blocks()) {
+    if (list.Full()) break;
+    block->CollectVariedParameters(list);
+  }
+  return list;
+}
+
+void RegimeParametersBlock::EditParameters(Session& session) {
+  const VariedParameterList list = MarkedParameters(session);
+  RegimeAreasRequest request;
+  request.areas = Areas();
+  for (int j = 0; j < list.Count(); ++j) {
+    const Table& table = tables_[static_cast<std::size_t>(j)];
+    RegimeAreasRequest::Row& offered = request.rows.emplace_back();
+    offered.name = list.Entry(j).name;
+    offered.initial = table.initial;
+    for (std::size_t k = 0; k < table.switches.size(); ++k)
+      offered.switches[k] = {table.switches[k].time, table.switches[k].value};
+  }
+  if (!session.ui().EditRegimeAreas(request)) return;
+  SetAreas(std::clamp(request.areas, 0, kMaxAreas));
+  const std::size_t edited = std::min(request.rows.size(), tables_.size());
+  for (std::size_t j = 0; j < edited; ++j) {
+    const RegimeAreasRequest::Row& answer = request.rows[j];
+    tables_[j].initial = answer.initial;
+    for (std::size_t k = 0; k < answer.switches.size(); ++k)
+      tables_[j].switches[k] = {answer.switches[k].time, answer.switches[k].value};
+  }
+}
+
 void RegimeParametersBlock::Prepare(Session& session) {
   output = 0.0L;
   clock_ = 0.0L;
-  list_ = VariedParameterList(kMaxParameters);
-  for (const auto& block : session.scheme.Blocks()) {
-    if (list_.Full()) break;
-    block->CollectVariedParameters(list_);
-  }
+  list_ = MarkedParameters(session);
   for (int j = 0; j < list_.Count(); ++j) {
     const std::optional<Real6>& initial = tables_[static_cast<std::size_t>(j)].initial;
     if (initial) list_.Entry(j).value = *initial;

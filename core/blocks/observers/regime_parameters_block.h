@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/blocks/block.h"
+#include "core/ui/regime_areas_request.h"
 
 namespace zarvex {
 
@@ -19,7 +20,7 @@ namespace zarvex {
 class RegimeParametersBlock : public Block {
  public:
   static constexpr int kMaxParameters = VariedParameterList::kCapacity;
-  static constexpr int kMaxAreas = 50;
+  static constexpr int kMaxAreas = RegimeAreasRequest::kMaxAreas;
 
   struct Switch {
     Real6 time;
@@ -28,6 +29,8 @@ class RegimeParametersBlock : public Block {
 
   explicit RegimeParametersBlock(const KindInfo& kind) : Block(kind) {}
 
+  // The areas dialog over the parameters marked in the scheme now.
+  void EditParameters(Session& session) override;
   void Prepare(Session& session) override;
   void Step(Session& session) override;
 
@@ -43,6 +46,9 @@ class RegimeParametersBlock : public Block {
   [[nodiscard]] const VariedParameterList& Parameters() const { return list_; }
 
  private:
+  // The marked parameters of the scheme, in list order, up to the list's room.
+  static VariedParameterList MarkedParameters(Session& session);
+
   struct Table {
     std::optional<Real6> initial;  // none: the parameter keeps its value when the run starts
     std::array<Switch, kMaxAreas> switches{};

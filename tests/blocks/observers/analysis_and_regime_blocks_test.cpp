@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "core/blocks/observers/frequency_block.h"
@@ -186,6 +187,53 @@ TEST(RegimeParametersObserverTest, TablesAreBounded) {
   EXPECT_THROW(b.regime->SetInitialValue(10, std::nullopt), std::out_of_range);
   b.regime->SetAreas(80.0L);
   EXPECT_EQ(b.regime->Areas(), 50);
+}
+
+TEST(RegimeParametersObserverTest, EnterOffersTheTablesOfTheMarkedParameters) {
+  RegimeBench b;
+  b.regime->SetAreas(1.0L);
+  b.regime->SetInitialValue(1, Real6(4.0L));
+  b.regime->SetSwitch(1, 0, {0.5L, 6.0L});
+  b.regime->EditParameters(b.h.session);
+  ASSERT_EQ(b.h.ui.RegimeAreasShown().size(), 1U);
+  const RegimeAreasRequest& shown = b.h.ui.RegimeAreasShown()[0];
+  EXPECT_EQ(shown.areas, 1);
+  ASSERT_EQ(shown.rows.size(), 2U);
+  EXPECT_EQ(shown.rows[0].name, "k1");
+  EXPECT_EQ(shown.rows[1].name, "k2");
+  EXPECT_FALSE(shown.rows[0].initial.has_value());
+  EXPECT_EQ(shown.rows[1].initial, std::optional<Real6>(4.0L));
+  EXPECT_EQ(shown.rows[1].switches[0].time, 0.5L);
+  EXPECT_EQ(shown.rows[1].switches[0].value, 6.0L);
+}
+
+TEST(RegimeParametersObserverTest, TablesEditedInTheDialogDriveTheRun) {
+  RegimeBench b;
+  RegimeAreasRequest answer;
+  answer.areas = 2;
+  answer.rows.resize(2);
+  answer.rows[0].initial = Real6(1.0L);
+  answer.rows[0].switches[0] = {0.5L, 3.0L};
+  answer.rows[0].switches[1] = {1.0L, 7.0L};
+  b.h.ui.QueueRegimeAreas(answer);
+  b.regime->EditParameters(b.h.session);
+  EXPECT_EQ(b.regime->Areas(), 2);
+  b.first->Parameter(0).value = 9.0L;
+  b.h.Prepare(0.25L, 8);
+  EXPECT_EQ(b.K(b.first), 1.0L);
+  // Block time after four steps: 1, past both switches.
+  b.h.Run(0, 4);
+  EXPECT_EQ(b.K(b.first), 7.0L);
+}
+
+TEST(RegimeParametersObserverTest, CancelledDialogChangesNothing) {
+  RegimeBench b;
+  b.regime->SetAreas(1.0L);
+  b.regime->SetSwitch(0, 0, {0.5L, 3.0L});
+  b.h.ui.QueueRegimeAreas(std::nullopt);
+  b.regime->EditParameters(b.h.session);
+  EXPECT_EQ(b.regime->Areas(), 1);
+  EXPECT_EQ(b.regime->SwitchAt(0, 0).value, 3.0L);
 }
 
 }  // namespace
