@@ -32,14 +32,10 @@ RunOutcome RunConstantStep(Session& session) {
   long long nextShown = 0;
   bool abandoned = false;
   std::string failure;
-<<<<<<< HEAD
   const Block* stepping = nullptr;
-  for (long long i = n / kMaxRecorded; i < n && !abandoned; ++i) {
-=======
   // Every run starts at step 0, however long: a later start would shift every dynamic block in
   // time and skip what happens at t = 0 (the delta function). Observers thin their own records.
   for (long long i = 0; i < n && !abandoned; ++i) {
->>>>>>> sim
     run.i = i;
     run.t = static_cast<long double>(i) * run.step;
     try {
