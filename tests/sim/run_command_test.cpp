@@ -10,6 +10,7 @@ namespace zarvex {
 namespace {
 
 namespace cell = testing::cell;
+using testing::SchemeBuilder;
 
 constexpr std::uint8_t kStep = 33;
 constexpr std::uint8_t kAperiodic = 22;
