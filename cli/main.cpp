@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
   ddc->add_option("--vary", ddecomp.vary,
                   "A parameter to vary, N:NAME (block number, parameter name); give it twice: "
                   "x, then y")
-      ->required();
+      ->required()
+      ->allow_extra_args(false);  // one parameter a flag, so that SCHEME may follow
   ddc->add_option("--x", ddecomp.x, "BEGIN,END,NUM of the first parameter (NUM cells)")->required();
   ddc->add_option("--y", ddecomp.y, "BEGIN,END,NUM of the second parameter (NUM cells)")
       ->required();
