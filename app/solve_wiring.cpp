@@ -12,6 +12,7 @@
 #include "app/status_line.h"
 #include "app/text_pad_window.h"
 #include "app/window_set.h"
+#include "core/analysis/analysis_methods.h"
 #include "core/analysis/analysis_run.h"
 #include "core/scheme/editor.h"
 #include "core/session/session.h"
@@ -32,6 +33,7 @@ class SolveWiring : public QObject {
         session_(main.GetSession()),
         runner_(methods_, coefficientFile),
         dispatcher_(session_, editor, runner_.Hooks()) {
+    RegisterAnalysisMethods(methods_);
     InstallFeatures();
     InstallViewer(windows, dialogs);
     InstallMouse();
@@ -159,7 +161,7 @@ class SolveWiring : public QObject {
 
   MainWindow& main_;
   Session& session_;
-  // The analysis methods plug in here; a method not there yet says so when it is chosen.
+  // The analysis methods plug in here; a method not built yet says so when it is chosen.
   MethodRegistry methods_;
   AnalysisRunner runner_;
   SolveDispatcher dispatcher_;

@@ -1,6 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
+
+#include "core/analysis/d_decomposition.h"
 #include "core/analysis/transfer_function.h"
+#include "core/analysis/varied_characteristic.h"
+#include "core/blocks/observers/frequency_block.h"
 #include "core/scheme/scheme.h"
 #include "core/sim/tracer.h"
 
@@ -61,6 +66,41 @@ void BM_BuildTransferFunctionTenBlockLoop(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildTransferFunctionTenBlockLoop);
+
+// The whole D-decomposition grid of 100 x 100 cells over the gain of the first link and the time
+// constant of the second, every cell derived from the scheme again.
+void BM_DDecompositionTenBlockLoop100x100(benchmark::State& state) {
+  Scheme scheme;
+  DrawTenBlockLoop(scheme);
+  const TraceResult traced = TraceConnections(scheme);
+  auto* analysis = dynamic_cast<FrequencyBlock*>(scheme.BlockByNumber(scheme.BlockCount()));
+  if (!traced.errors.empty() || analysis == nullptr) {
+    state.SkipWithError("the scheme does not trace");
+    return;
+  }
+  // Blocks 3 and 4 are the first two links.
+  VariedCharacteristic characteristic(
+      scheme, traced.matrix, *analysis,
+      {&scheme.BlockByNumber(3)->Parameter(0), &scheme.BlockByNumber(4)->Parameter(1)});
+  DDecompositionArea area;
+  area.xBegin = 0.1L;
+  area.xEnd = 5.0L;
+  area.yBegin = 0.1L;
+  area.yEnd = 3.0L;
+  area.numX = 100;
+  area.numY = 100;
+  for (auto _ : state) {
+    auto map = ComputeDDecomposition(area, [&characteristic](long double x, long double y) {
+      return characteristic.At(std::array{x, y});
+    });
+    if (!map || map->counts.size() != 101U * 101U) {
+      state.SkipWithError("no grid");
+      return;
+    }
+    benchmark::DoNotOptimize(map);
+  }
+}
+BENCHMARK(BM_DDecompositionTenBlockLoop100x100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zarvex

@@ -68,4 +68,20 @@ AnalysisInput LoadAnalysisInput(const AnalysisInputOptions& options) {
   return input;
 }
 
+std::optional<TransferFunction> SchemeTransferFunction(const AnalysisInputOptions& options,
+                                                       bool coefficientsGiven,
+                                                       const std::string& coefficientOptions) {
+  if (options.scheme.empty()) {
+    if (options.block || options.entry || !options.assignments.empty()) {
+      throw CliError(kExitUsage, "--block, --entry and --set need a SCHEME");
+    }
+    if (!coefficientsGiven) throw CliError(kExitUsage, "give a SCHEME or " + coefficientOptions);
+    return std::nullopt;
+  }
+  if (coefficientsGiven) {
+    throw CliError(kExitUsage, "give either a SCHEME or " + coefficientOptions + ", not both");
+  }
+  return LoadAnalysisInput(options).tf;
+}
+
 }  // namespace zarvex::cli

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/analysis/transfer_function.h"
-#include "core/sim/connection_matrix.h"
 #include "core/session/session.h"
+#include "core/sim/connection_matrix.h"
 #include "core/ui/scripted_ui.h"
 
 namespace zarvex {
@@ -40,5 +40,13 @@ struct AnalysisInput {
 // connections, a block without a polynomial transfer function on the way or an input that does
 // not lead to the analysis block is an analysis failure (3).
 AnalysisInput LoadAnalysisInput(const AnalysisInputOptions& options);
+
+// For the commands that take either a scheme or coefficient lists: the transfer function the
+// scheme's analysis block sees, or nullopt without a SCHEME (the coefficient form). Both forms at
+// once, neither, or the scheme's options without a scheme are a usage error that names
+// `coefficientOptions`, the options of the other form.
+std::optional<TransferFunction> SchemeTransferFunction(const AnalysisInputOptions& options,
+                                                       bool coefficientsGiven,
+                                                       const std::string& coefficientOptions);
 
 }  // namespace zarvex::cli

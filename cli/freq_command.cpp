@@ -15,15 +15,14 @@
 namespace zarvex::cli {
 namespace {
 
-struct TransferFunction {
-  Polynom num;
-  Polynom den;
-};
-
 // Where the analysed transfer function comes from.
 TransferFunction InputOf(const FreqOptions& o) {
-  if (o.den.empty()) throw CliError(kExitUsage, "--den is required");
-  return {ParseCoefficientList(o.num, "--num"), ParseCoefficientList(o.den, "--den")};
+  const bool coefficients = !o.num.empty() || !o.den.empty();
+  if (std::optional<TransferFunction> tf = SchemeTransferFunction(o.input, coefficients, "--den"))
+    return std::move(*tf);
+  if (o.den.empty()) throw CliError(kExitUsage, "--den is required without a SCHEME");
+  return {ParseCoefficientList(o.num.empty() ? "1" : o.num, "--num"),
+          ParseCoefficientList(o.den, "--den")};
 }
 
 FrequencyKind KindOf(const std::string& name) {
@@ -57,7 +56,7 @@ int RunFreq(const FreqOptions& options) {
   const TransferFunction w = InputOf(options);
   const FrequencyKind kind = KindOf(options.kind);
   const FrequencySweep sweep = SweepFrom(options.band);
-  const Curve curve = FrequencyCurve(w.num, w.den, kind, sweep);
+  const Curve curve = FrequencyCurve(w.numerator, w.denominator, kind, sweep);
   const int graphKind = GraphKindOf(kind);
   if (!options.out.empty()) {
     try {

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli/cli_error.h"
+#include "cli/ddecomp_command.h"
 #include "cli/freq_command.h"
 #include "cli/info_command.h"
 #include "cli/points_command.h"
@@ -14,10 +15,12 @@ namespace {
 
 using namespace zarvex::cli;
 
-// The scheme, the analysis block and its input, shared by every analysis command.
-void AddAnalysisInputOptions(CLI::App& command, AnalysisInputOptions& input) {
+// The scheme, the analysis block and its input, shared by every analysis command. The commands
+// that also take coefficient lists leave the scheme out then.
+void AddAnalysisInputOptions(CLI::App& command, AnalysisInputOptions& input,
+                             bool schemeRequired = true) {
   command.add_option("SCHEME", input.scheme, "Scheme file with an analysis block (code 60)")
-      ->required();
+      ->required(schemeRequired);
   command.add_option("--block", input.block,
                      "Number of the analysis block (default: the last block of code 60)");
   command.add_option("--entry", input.entry,
@@ -60,28 +63,57 @@ int main(int argc, char** argv) {
 
   // Coefficient lists may start with a minus: give them as --coef=-1,-2,-1.
   FreqOptions freq;
-  CLI::App* frq = app.add_subcommand("freq", "Sweep a frequency characteristic of W = num/den");
-  frq->add_option("--num", freq.num, "Numerator C0,C1,... lowest power first (default 1)");
-  frq->add_option("--den", freq.den, "Denominator C0,C1,... lowest power first")->required();
+  CLI::App* frq = app.add_subcommand(
+      "freq", "Sweep a frequency characteristic of a scheme's analysis block or of W = num/den");
+  AddAnalysisInputOptions(*frq, freq.input, false);
+  frq->add_option("--num", freq.num,
+                  "Without a SCHEME: numerator C0,C1,... lowest power first (default 1)");
+  frq->add_option("--den", freq.den, "Without a SCHEME: denominator C0,C1,... lowest power first");
   frq->add_option("--kind", freq.kind, "W, A, L, phi, Re or Im")->required();
   frq->add_option("--band", freq.band, "BEGIN,END,STEP of the frequency (default 0,5,0.01)");
   frq->add_option("--out", freq.out, "Write the curve as this points file (.pnt)");
   frq->add_flag("--json", freq.json, "Print as JSON");
 
   StabilityOptions stability;
-  CLI::App* stab = app.add_subcommand("stability", "Judge a characteristic polynomial");
-  stab->add_option("--coef", stability.coef, "C0,C1,...,Cn lowest power first")->required();
+  CLI::App* stab = app.add_subcommand(
+      "stability",
+      "Judge the characteristic polynomial of a scheme's analysis block or a given one");
+  AddAnalysisInputOptions(*stab, stability.input, false);
+  stab->add_option("--coef", stability.coef, "Without a SCHEME: C0,C1,...,Cn lowest power first");
   stab->add_option("--method", stability.method, "routh, hurwitz or mikhailov")->required();
   stab->add_flag("--json", stability.json, "Print as JSON");
 
   RootsOptions roots;
-  CLI::App* rts = app.add_subcommand("roots", "List the roots of a polynomial");
-  rts->add_option("--coef", roots.coef, "C0,C1,...,Cn lowest power first")->required();
+  CLI::App* rts = app.add_subcommand(
+      "roots",
+      "List the roots of a scheme's analysis block's numerator or denominator, or of a "
+      "given polynomial");
+  AddAnalysisInputOptions(*rts, roots.input, false);
+  rts->add_option("--of", roots.of, "With a SCHEME: num or den (default den)");
+  rts->add_option("--coef", roots.coef, "Without a SCHEME: C0,C1,...,Cn lowest power first");
   rts->add_flag("--json", roots.json, "Print as JSON");
   TfOptions tf;
   CLI::App* tfc = app.add_subcommand("tf", "Print the transfer function an analysis block sees");
   AddAnalysisInputOptions(*tfc, tf.input);
   tfc->add_flag("--json", tf.json, "Print as JSON: {\"num\": [...], \"den\": [...]}");
+
+  DdecompOptions ddecomp;
+  CLI::App* ddc = app.add_subcommand(
+      "ddecomp",
+      "Count the right roots of a scheme's characteristic polynomial over a grid of two "
+      "parameters (D-decomposition)");
+  AddAnalysisInputOptions(*ddc, ddecomp.input);
+  ddc->add_option("--vary", ddecomp.vary,
+                  "A parameter to vary, N:NAME (block number, parameter name); give it twice: "
+                  "x, then y")
+      ->required()
+      ->allow_extra_args(false);  // one parameter a flag, so that SCHEME may follow
+  ddc->add_option("--x", ddecomp.x, "BEGIN,END,NUM of the first parameter (NUM cells)")->required();
+  ddc->add_option("--y", ddecomp.y, "BEGIN,END,NUM of the second parameter (NUM cells)")
+      ->required();
+  ddc->add_option("--out", ddecomp.out,
+                  "Write the grid as a picture (.png) or as x,y,count lines (.csv)");
+  ddc->add_flag("--json", ddecomp.json, "Print as JSON");
 
   try {
     app.parse(argc, argv);
@@ -97,6 +129,7 @@ int main(int argc, char** argv) {
     if (*stab) return RunStability(stability);
     if (*rts) return RunRoots(roots);
     if (*tfc) return RunTf(tf);
+    if (*ddc) return RunDdecomp(ddecomp);
   } catch (const CliError& e) {
     std::cerr << "zarvex: " << e.what() << '\n';
     return e.ExitCode();

@@ -14,7 +14,13 @@ namespace {
 
 // Where the polynomial comes from.
 Polynom InputOf(const RootsOptions& o) {
-  if (o.coef.empty()) throw CliError(kExitUsage, "--coef is required");
+  if (!o.of.empty() && o.of != "num" && o.of != "den") {
+    throw CliError(kExitUsage, "--of must be num or den");
+  }
+  if (std::optional<TransferFunction> tf =
+          SchemeTransferFunction(o.input, !o.coef.empty(), "--coef"))
+    return std::move(o.of == "num" ? tf->numerator : tf->denominator);
+  if (!o.of.empty()) throw CliError(kExitUsage, "--of needs a SCHEME");
   return ParseCoefficientList(o.coef, "--coef");
 }
 

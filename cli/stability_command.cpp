@@ -14,7 +14,9 @@ namespace {
 
 // Where the characteristic polynomial comes from.
 Polynom InputOf(const StabilityOptions& o) {
-  if (o.coef.empty()) throw CliError(kExitUsage, "--coef is required");
+  if (std::optional<TransferFunction> tf =
+          SchemeTransferFunction(o.input, !o.coef.empty(), "--coef"))
+    return std::move(tf->denominator);
   return ParseCoefficientList(o.coef, "--coef");
 }
 

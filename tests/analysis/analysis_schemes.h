@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "core/blocks/block.h"
 #include "tests/sim/scheme_builder.h"
@@ -54,6 +55,9 @@ class AnalysisSchemes {
   // other blocks 3 by 3 cells from row 4; an arrow goes before each. Returns the middle column
   // of the last element.
   int Chain(std::initializer_list<std::uint8_t> elements) {
+    return Chain(std::vector<std::uint8_t>(elements));
+  }
+  int Chain(const std::vector<std::uint8_t>& elements) {
     draw_.Put(1, 4, kind::kStep);
     int x = 4;
     int lastMiddle = 2;
@@ -79,6 +83,14 @@ class AnalysisSchemes {
   void Loop(std::uint8_t summer, Side side, std::uint8_t link, std::uint8_t tail = 0) {
     const int from = tail == 0 ? Chain({summer, link}) : Chain({summer, link, tail});
     Feedback(from, 5, side, side == Side::kBelow ? 8 : 2);
+  }
+
+  // step -> minus summer (5, 5) -> each link in turn -> analysis, the last link fed back into
+  // the summer from below. The links are blocks 3, 4, ... from (7, 4) every four columns.
+  void LoopThrough(std::initializer_list<std::uint8_t> links) {
+    std::vector<std::uint8_t> elements{kind::kSubtractBelow};
+    elements.insert(elements.end(), links);
+    Feedback(Chain(elements), 5, Side::kBelow, 8);
   }
 
   // step -> a (5, 4) and, down from the step, -> b (5, 10); both into a summer at (9, 5) ->

@@ -32,43 +32,53 @@ std::pair<int, std::string> RunCommand(F command) {
 }
 
 TEST(AnalysisCommandsTest, StabilityPrintsTheMethodWindowLines) {
-  const auto [code, out] = RunCommand([] { return RunStability({"-1,-2,-1", "hurwitz", false}); });
+  const auto [code, out] = RunCommand([] {
+    return RunStability({"-1,-2,-1", "hurwitz", false, {}});
+  });
   ASSERT_EQ(code, kExitOk) << out;
   EXPECT_EQ(out, "By Gurvitz:\ndet_ 1 =    2.00000\ndet_ 2 =    2.00000\nSystem is stable\n");
 }
 
 TEST(AnalysisCommandsTest, StabilityJsonCarriesTheVerdictAndTheNumbers) {
-  const auto [code, out] = RunCommand([] { return RunStability({"1,-1,1", "routh", true}); });
+  const auto [code, out] = RunCommand([] { return RunStability({"1,-1,1", "routh", true, {}}); });
   ASSERT_EQ(code, kExitOk) << out;
   const nlohmann::json j = nlohmann::json::parse(out);
   EXPECT_EQ(j["verdict"], "unstable");
   EXPECT_EQ(j["signChanges"], 2);
   EXPECT_EQ(j["firstColumn"], (std::vector<double>{1, -1, 1}));
-  const auto [code2, out2] = RunCommand([] { return RunStability({"1,1,1,1", "routh", true}); });
+  const auto [code2, out2] = RunCommand([] {
+    return RunStability({"1,1,1,1", "routh", true, {}});
+  });
   EXPECT_EQ(nlohmann::json::parse(out2)["verdict"], "undetermined");
   EXPECT_TRUE(nlohmann::json::parse(out2)["signChanges"].is_null());
 }
 
 TEST(AnalysisCommandsTest, BadInputIsAUsageErrorAndTooHighADegreeAnAnalysisFailure) {
-  EXPECT_EQ(RunCommand([] { return RunStability({"1,x", "routh", false}); }).first, kExitUsage);
-  EXPECT_EQ(RunCommand([] { return RunStability({"1,2", "nyquist", false}); }).first, kExitUsage);
+  EXPECT_EQ(RunCommand([] { return RunStability({"1,x", "routh", false, {}}); }).first, kExitUsage);
+  EXPECT_EQ(RunCommand([] {
+              return RunStability({"1,2", "nyquist", false, {}});
+            }).first,
+            kExitUsage);
   std::string big = "1";
   for (int i = 0; i < 31; ++i)
     big += ",1";
   EXPECT_EQ(RunCommand([&big] {
-              return RunStability({big, "routh", false});
+              return RunStability({big, "routh", false, {}});
             }).first,
             kExitRunFailure);
-  EXPECT_EQ(RunCommand([] { return RunRoots({"5", false}); }).first, kExitRunFailure);
+  EXPECT_EQ(RunCommand([] { return RunRoots({"5", false, {}, ""}); }).first, kExitRunFailure);
   EXPECT_EQ(RunCommand([] {
-              return RunFreq({"1", "1,1", "A", "2,1,0.1", "", false});
+              return RunFreq({"1", "1,1", "A", "2,1,0.1", "", false, {}});
             }).first,
             kExitUsage);
-  EXPECT_EQ(RunCommand([] { return RunFreq({"1", "1,1", "B", "", "", false}); }).first, kExitUsage);
+  EXPECT_EQ(RunCommand([] {
+              return RunFreq({"1", "1,1", "B", "", "", false, {}});
+            }).first,
+            kExitUsage);
 }
 
 TEST(AnalysisCommandsTest, RootsComeByDescendingRealPart) {
-  const auto [code, out] = RunCommand([] { return RunRoots({"2,3,1", true}); });
+  const auto [code, out] = RunCommand([] { return RunRoots({"2,3,1", true, {}, ""}); });
   ASSERT_EQ(code, kExitOk) << out;
   const nlohmann::json roots = nlohmann::json::parse(out)["roots"];
   ASSERT_EQ(roots.size(), 2u);
@@ -82,7 +92,7 @@ TEST(AnalysisCommandsTest, FreqWritesAPointsFileOrPrintsThePoints) {
   fs::create_directories(dir);
   const std::string file = (dir / "a.pnt").string();
   const auto [code, out] = RunCommand([&file] {
-    return RunFreq({"1", "1,1", "A", "", file, false});
+    return RunFreq({"1", "1,1", "A", "", file, false, {}});
   });
   ASSERT_EQ(code, kExitOk) << out;
   const PointsReadResult read = ReadPointsFile(file);
@@ -92,7 +102,7 @@ TEST(AnalysisCommandsTest, FreqWritesAPointsFileOrPrintsThePoints) {
   fs::remove_all(dir);
 
   const auto [code2, out2] = RunCommand([] {
-    return RunFreq({"1", "1,1", "Re", "0,1,0.5", "", true});
+    return RunFreq({"1", "1,1", "Re", "0,1,0.5", "", true, {}});
   });
   ASSERT_EQ(code2, kExitOk) << out2;
   const nlohmann::json j = nlohmann::json::parse(out2);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/analysis_input.h"
+
+namespace zarvex::cli {
+
+struct DdecompOptions {
+  AnalysisInputOptions input;
+  std::vector<std::string> vary;  // N:NAME twice: x, then y
+  std::string x;                  // BEGIN,END,NUM
+  std::string y;
+  std::string out;  // FILE.png or FILE.csv; empty: the cells are printed
+  bool json = false;
+};
+
+// The right-root counts of the characteristic polynomial over a grid of two block parameters.
+int RunDdecomp(const DdecompOptions& options);
+
+}  // namespace zarvex::cli
