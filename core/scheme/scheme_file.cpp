@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/blocks/payload.h"
 #include "core/scheme/file_io.h"
@@ -138,14 +139,23 @@ std::filesystem::path DescriptionsPath(const std::filesystem::path& schemePath) 
   return sdf.replace_extension(".sdf");
 }
 
+// Both files are written in full before either replaces its old self, so a failed save leaves
+// the old scheme with its own descriptions.
 void WriteScheme(const Scheme& scheme, const std::filesystem::path& path) {
   const std::filesystem::path sdf = DescriptionsPath(path);
+  StagedFile schemeFile(path, EncodeScheme(scheme));
+  std::optional<StagedFile> descriptionsFile;
   if (HasDescriptions(scheme)) {
-    WriteFileAtomically(sdf, EncodeDescriptions(scheme));
+    const std::string text = EncodeDescriptions(scheme);
+    descriptionsFile.emplace(
+        sdf, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  }
+  schemeFile.Commit();
+  if (descriptionsFile) {
+    descriptionsFile->Commit();
   } else {
     RemoveFileIfExists(sdf);
   }
-  WriteFileAtomically(path, EncodeScheme(scheme));
 }
 
 void ReadScheme(Scheme& scheme, const std::filesystem::path& path) {
