@@ -33,6 +33,13 @@ void PlaceRecord(Scheme& into, int x, int y, std::uint8_t code) {
     throw SchemeFileError("Cell outside the scheme grid");
   }
   if (Scheme::IsBlockCode(code) && !IsKindCode(code)) throw SchemeFileError("Unknown block code");
+  // A record over a block's cells would leave the block in the list without its cells, and its
+  // parameters would be saved where no reader expects them.
+  for (int i = x; i <= x + extent; ++i) {
+    for (int j = y; j <= y + extent; ++j) {
+      if (Scheme::IsBlockCode(into.CellCode(i, j))) throw SchemeFileError("Overlapping blocks");
+    }
+  }
   into.StoreCell(x, y, code);
   if (Scheme::IsBlockCode(code) && into.InsertBlock(x, y, code) == nullptr) {
     throw SchemeFileError("More than 255 blocks");
