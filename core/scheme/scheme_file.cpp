@@ -33,11 +33,13 @@ void PlaceRecord(Scheme& into, int x, int y, std::uint8_t code) {
     throw SchemeFileError("Cell outside the scheme grid");
   }
   if (Scheme::IsBlockCode(code) && !IsKindCode(code)) throw SchemeFileError("Unknown block code");
-  // A record over a block's cells would leave the block in the list without its cells, and its
-  // parameters would be saved where no reader expects them.
-  for (int i = x; i <= x + extent; ++i) {
-    for (int j = y; j <= y + extent; ++j) {
-      if (Scheme::IsBlockCode(into.CellCode(i, j))) throw SchemeFileError("Overlapping blocks");
+  // The editor keeps a free margin around every block, and the grid alone tells blocks apart
+  // only thanks to it. A record over a block's cells, or a block touching another, would leave a
+  // block listed without its cells and the next save unreadable.
+  const int margin = Scheme::IsBlockCode(code) ? 1 : 0;
+  for (int i = x - margin; i <= x + extent + margin; ++i) {
+    for (int j = y - margin; j <= y + extent + margin; ++j) {
+      if (Scheme::IsBlockCode(into.CellCode(i, j))) throw SchemeFileError("Blocks overlap");
     }
   }
   into.StoreCell(x, y, code);
