@@ -223,8 +223,10 @@ void TransferFunctionBlock::Step(Session& /*session*/) {
 
 std::span<const long double> TransferFunctionBlock::States(
     int firstState, std::span<const long double> state) const {
+  // The run gives the block as many states as its denominator has after zero leading
+  // coefficients are dropped, which is the canonical form's order, not the stored degree.
   return state.subspan(static_cast<std::size_t>(firstState) - 1,
-                       static_cast<std::size_t>(denominator_.degree));
+                       static_cast<std::size_t>(canonical_.Order()));
 }
 
 void TransferFunctionBlock::StateOutput(int firstState, std::span<const long double> state) {

@@ -157,17 +157,23 @@ TEST_F(CliCommandsTest, SchemeErrorsAndRunFailuresAreReported) {
 TEST_F(CliCommandsTest, AbsurdNumbersGiveAMessageOrADefinedResult) {
   const std::string chain = WriteChain(kAperiodic);
   const std::string amplified = WriteChain(kAmplifier, "amplified.shm");
-  // step -> transfer function 1 / (1 + p^60): more states than the variable step takes.
-  const std::string tall = WriteChain(kTransferFunction, "tall.shm");
-  {
+  // step -> transfer function 1 / denominator (ascending coefficients).
+  const auto transferFunction = [this](const std::string& name,
+                                       const std::vector<long double>& denominator) {
+    const std::string path = WriteChain(kTransferFunction, name);
     Scheme s;
-    ReadScheme(s, tall);
-    std::vector<long double> denominator(61, 0.0L);
-    denominator.front() = denominator.back() = 1.0L;
+    ReadScheme(s, path);
     dynamic_cast<TransferFunctionBlock&>(*s.BlockByNumber(2))
         .SetPolynomials(MakePolynom({1.0L}), MakePolynom(denominator));
-    WriteScheme(s, tall);
-  }
+    WriteScheme(s, path);
+    return path;
+  };
+  // 1 / (1 + p^60): more states than the variable step takes.
+  std::vector<long double> sixty(61, 0.0L);
+  sixty.front() = sixty.back() = 1.0L;
+  const std::string tall = transferFunction("tall.shm", sixty);
+  // 1 / (1 + p + 0 p^2): degree 2 as stored, one state as run.
+  const std::string zeroLead = transferFunction("zero-lead.shm", {1.0L, 1.0L, 0.0L});
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
@@ -268,6 +274,7 @@ TEST_F(CliCommandsTest, AbsurdNumbersGiveAMessageOrADefinedResult) {
        {"1:C=10", "2:K=1e38"},
        kExitRunFailure,
        "Процесс нестабильный"},
+      {"zero leading coefficient, variable step", zeroLead, {}, 1.0, {}, true, {}, kExitOk, ""},
       {"degree beyond the variable step's states",
        tall,
        {},
