@@ -44,8 +44,13 @@ Assignment ParseAssignment(const std::string& text) {
   if (!number || *number != static_cast<long double>(static_cast<int>(*number))) {
     throw bad("the block number is not a whole number");
   }
-  const std::optional<Real6> value = ParseParameter(text.substr(equals + 1));
-  if (!value) throw bad("the value is not a number");
+  const std::string valueText = text.substr(equals + 1);
+  const std::optional<Real6> value = ParseParameter(valueText);
+  if (!value) {
+    throw bad(ParseNumber(valueText) ? "the value is beyond the 6-byte real (at most " +
+                                           FormatGeneral(Real6::Max(), 9) + ")"
+                                     : "the value is not a number");
+  }
   return {static_cast<int>(*number), text.substr(colon + 1, equals - colon - 1), *value};
 }
 

@@ -1,5 +1,7 @@
 #include "cli/simulate_command.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -20,15 +22,44 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The most steps a constant-step run is given: the count the step counter of the original
+// program could hold. More would keep the command busy for days with no key to stop it.
+constexpr long double kMaxSteps = 2147483647.0L;
+
+// A time setting as the run keeps it: a positive number the 6-byte real holds.
+Real6 TimeSetting(const char* name, double value) {
+  const std::string option = std::string("--") + name;
+  if (!(value > 0) || std::isinf(value)) {
+    throw CliError(kExitUsage, option + " must be a positive number");
+  }
+  if (value > Real6::Max()) {
+    throw CliError(kExitUsage,
+                   option + " is too large (at most " + FormatGeneral(Real6::Max(), 9) + ")");
+  }
+  const Real6 stored(value);
+  if (stored == 0) throw CliError(kExitUsage, option + " is too small to be stored");
+  return stored;
+}
+
 void ApplyTimes(const SimulateOptions& o, RunSettings& s) {
-  const auto positive = [](const char* name, double v) {
-    if (!(v > 0)) throw CliError(kExitUsage, std::string("--") + name + " must be positive");
-    return v;
-  };
-  if (o.step) s.step = positive("step", *o.step);
-  if (o.time) s.time = positive("time", *o.time);
-  if (o.eps) s.eps = positive("eps", *o.eps);
+  if (o.step) s.step = TimeSetting("step", *o.step);
+  if (o.time) s.time = TimeSetting("time", *o.time);
+  if (o.eps) s.eps = TimeSetting("eps", *o.eps);
   s.variable = o.variable;
+}
+
+// A constant-step run needs at least one step and no more than the counter holds.
+void CheckStepCount(const RunSettings& s) {
+  const long double steps = static_cast<long double>(s.time) / static_cast<long double>(s.step);
+  if (steps < 1.0L - 1e-9L) {
+    throw CliError(kExitUsage, "--time " + FormatGeneral(s.time, 9) +
+                                   " is shorter than one --step " + FormatGeneral(s.step, 9) +
+                                   ": there is no step to run");
+  }
+  if (steps > kMaxSteps) {
+    throw CliError(kExitUsage, "--time / --step asks for " + FormatGeneral(steps, 9) +
+                                   " steps, more than " + FormatGeneral(kMaxSteps, 10));
+  }
 }
 
 std::string_view TitleOf(const Block& block) {
@@ -69,6 +100,11 @@ int RunSimulate(const SimulateOptions& options) {
   // Entering the run mode applies the constant-step-only rule; the options come after it.
   const bool wantedVariable = options.variable;
   session.settings.variable = wantedVariable;
+  // The run falls back to a constant step for kinds that need one, and then counts steps too.
+  const bool constantStep =
+      !wantedVariable || std::any_of(session.plan->blocks.begin(), session.plan->blocks.end(),
+                                     [](const Block* b) { return b->Kind().constantStepOnly; });
+  if (constantStep) CheckStepCount(session.settings);
   const RunOutcome outcome = RunCommand(session, false);
   if (outcome.status != RunOutcome::Status::kCompleted) {
     const std::string why = outcome.message.empty() ? "the run was stopped" : outcome.message;

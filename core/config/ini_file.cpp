@@ -247,8 +247,10 @@ bool ProfileFile::Save() {
     std::error_code ec;
     if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), ec);
     WriteFileAtomically(path_, ini_.Text());
+    lastWriteError_.clear();
     return true;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    lastWriteError_ = e.what();
     return false;
   }
 }

@@ -77,11 +77,15 @@ class ProfileFile {
   // Reads the file again (another window may have written it).
   void Reload();
 
+  // Why the last write failed, naming the file; empty after a write that succeeded.
+  [[nodiscard]] const std::string& LastWriteError() const { return lastWriteError_; }
+
  private:
   bool Save();
 
   std::filesystem::path path_;
   IniFile ini_;
+  std::string lastWriteError_;
 };
 
 // Reads a whole INI file; nullopt when it does not exist or cannot be read.

@@ -1,5 +1,8 @@
 #include "core/scheme/file_io.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -13,14 +16,39 @@ namespace zarvex {
 namespace fs = std::filesystem;
 namespace {
 
+InjectedWriteFault* activeFault = nullptr;
+
 std::string Describe(const std::error_code& ec) {
   return ec ? ec.message() : "I/O error";
 }
 
-fs::path TemporaryBeside(const fs::path& path) {
+// The system's reason for the last failed call, or the reason an injected fault stands for.
+[[noreturn]] void Fail(int error, const fs::path& target) {
+  throw SchemeFileError(std::strerror(error != 0 ? error : EIO), target.string());
+}
+
+// The temporary is created exclusively, so two writers of one file never share it.
+int OpenTemporaryBeside(const fs::path& target, fs::path& temporary) {
   std::random_device rd;
-  return path.parent_path() /
-         ("." + path.filename().string() + ".tmp" + std::to_string(rd() % 1000000U));
+  for (int attempt = 0;; ++attempt) {
+    temporary = target.parent_path() /
+                ("." + target.filename().string() + ".tmp" + std::to_string(rd() % 1000000U));
+    if (InjectedWriteFault::FailsAt(FileWriteStep::kOpen)) Fail(EACCES, target);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST || attempt == 100) Fail(errno, target);
+  }
+}
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
 }
 
 }  // namespace
@@ -38,27 +66,50 @@ std::vector<std::uint8_t> ReadFileBytes(const fs::path& path) {
   return bytes;
 }
 
-void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {
-  const fs::path temporary = TemporaryBeside(path);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw SchemeFileError(std::strerror(errno), path.string());
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      throw SchemeFileError("Write error", path.string());
-    }
+StagedFile::StagedFile(fs::path target, std::span<const std::uint8_t> bytes)
+    : target_(std::move(target)) {
+  const int fd = OpenTemporaryBeside(target_, temporary_);
+  int error = 0;
+  // An injected write failure stands for a disk that fills up part way.
+  const bool injectedWrite = InjectedWriteFault::FailsAt(FileWriteStep::kWrite);
+  if (!WriteAll(fd, injectedWrite ? bytes.first(bytes.size() / 2) : bytes) || injectedWrite) {
+    error = injectedWrite ? ENOSPC : errno;
+  } else if (InjectedWriteFault::FailsAt(FileWriteStep::kFlush)) {
+    error = EIO;
+  } else if (::fsync(fd) != 0) {
+    error = errno;
   }
-  std::error_code ec;
-  fs::rename(temporary, path, ec);
-  if (ec) {
+  // A close can report a delayed write error (on a network disk, say), so it is checked too.
+  const bool injectedClose = InjectedWriteFault::FailsAt(FileWriteStep::kClose);
+  if (::close(fd) != 0 || injectedClose) {
+    if (error == 0) error = injectedClose ? EIO : errno;
+  }
+  if (error != 0) {
     std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw SchemeFileError(Describe(ec), path.string());
+    fs::remove(temporary_, ignored);
+    Fail(error, target_);
   }
+}
+
+StagedFile::~StagedFile() {
+  if (committed_) return;
+  std::error_code ignored;
+  fs::remove(temporary_, ignored);
+}
+
+void StagedFile::Commit() {
+  std::error_code ec;
+  if (InjectedWriteFault::FailsAt(FileWriteStep::kRename)) {
+    ec = std::make_error_code(std::errc::permission_denied);
+  } else {
+    fs::rename(temporary_, target_, ec);
+  }
+  if (ec) throw SchemeFileError(Describe(ec), target_.string());
+  committed_ = true;
+}
+
+void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  StagedFile(path, bytes).Commit();
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view text) {
@@ -70,6 +121,22 @@ void RemoveFileIfExists(const fs::path& path) {
   std::error_code ec;
   fs::remove(path, ec);
   if (ec) throw SchemeFileError(Describe(ec), path.string());
+}
+
+InjectedWriteFault::InjectedWriteFault(FileWriteStep step, int nth) : step_(step), remaining_(nth) {
+  activeFault = this;
+}
+
+InjectedWriteFault::~InjectedWriteFault() {
+  activeFault = nullptr;
+}
+
+bool InjectedWriteFault::FailsAt(FileWriteStep step) {
+  InjectedWriteFault* fault = activeFault;
+  if (fault == nullptr || fault->step_ != step || fault->remaining_ <= 0) return false;
+  if (--fault->remaining_ > 0) return false;
+  fault->fired_ = true;
+  return true;
 }
 
 }  // namespace zarvex

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/blocks/payload.h"
 #include "core/scheme/file_io.h"
@@ -32,6 +33,15 @@ void PlaceRecord(Scheme& into, int x, int y, std::uint8_t code) {
     throw SchemeFileError("Cell outside the scheme grid");
   }
   if (Scheme::IsBlockCode(code) && !IsKindCode(code)) throw SchemeFileError("Unknown block code");
+  // The editor keeps a free margin around every block, and the grid alone tells blocks apart
+  // only thanks to it. A record over a block's cells, or a block touching another, would leave a
+  // block listed without its cells and the next save unreadable.
+  const int margin = Scheme::IsBlockCode(code) ? 1 : 0;
+  for (int i = x - margin; i <= x + extent + margin; ++i) {
+    for (int j = y - margin; j <= y + extent + margin; ++j) {
+      if (Scheme::IsBlockCode(into.CellCode(i, j))) throw SchemeFileError("Blocks overlap");
+    }
+  }
   into.StoreCell(x, y, code);
   if (Scheme::IsBlockCode(code) && into.InsertBlock(x, y, code) == nullptr) {
     throw SchemeFileError("More than 255 blocks");
@@ -138,19 +148,23 @@ std::filesystem::path DescriptionsPath(const std::filesystem::path& schemePath) 
   return sdf.replace_extension(".sdf");
 }
 
+// Both files are written in full before either replaces its old self, so a failed save leaves
+// the old scheme with its own descriptions.
 void WriteScheme(const Scheme& scheme, const std::filesystem::path& path) {
   const std::filesystem::path sdf = DescriptionsPath(path);
-  try {
-    if (HasDescriptions(scheme)) {
-      WriteFileAtomically(sdf, EncodeDescriptions(scheme));
-    } else {
-      RemoveFileIfExists(sdf);
-    }
-  } catch (const SchemeFileError& e) {
-    // The user saved the scheme; the descriptions file beside it is a detail of how.
-    throw e.In(path.string());
+  StagedFile schemeFile(path, EncodeScheme(scheme));
+  std::optional<StagedFile> descriptionsFile;
+  if (HasDescriptions(scheme)) {
+    const std::string text = EncodeDescriptions(scheme);
+    descriptionsFile.emplace(
+        sdf, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
   }
-  WriteFileAtomically(path, EncodeScheme(scheme));
+  schemeFile.Commit();
+  if (descriptionsFile) {
+    descriptionsFile->Commit();
+  } else {
+    RemoveFileIfExists(sdf);
+  }
 }
 
 void ReadScheme(Scheme& scheme, const std::filesystem::path& path) {

@@ -4,13 +4,17 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "cli/cli_error.h"
 #include "cli/info_command.h"
 #include "cli/points_command.h"
 #include "cli/simulate_command.h"
+#include "core/blocks/transfer_function_block.h"
 #include "core/graphs/points_file.h"
+#include "core/numeric/polynom.h"
 #include "core/scheme/scheme_file.h"
 
 namespace zarvex::cli {
@@ -20,6 +24,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uint8_t kArrowRight = 1;
 constexpr std::uint8_t kAperiodic = 22;
+constexpr std::uint8_t kTransferFunction = 28;
 constexpr std::uint8_t kAmplifier = 30;
 constexpr std::uint8_t kStep = 33;
 constexpr std::uint8_t kTimeCharacteristic = 62;
@@ -145,6 +150,156 @@ TEST_F(CliCommandsTest, SchemeErrorsAndRunFailuresAreReported) {
   std::tie(code, message) = Exit([&] { return RunSimulate(o); });
   EXPECT_EQ(code, kExitRunFailure);
   EXPECT_NE(message.find("Process is not stable"), std::string::npos);
+}
+
+// Absurd numbers on the command line and in a scheme end in a message or a defined result, never
+// a crash or a run that does not end.
+TEST_F(CliCommandsTest, AbsurdNumbersGiveAMessageOrADefinedResult) {
+  const std::string chain = WriteChain(kAperiodic);
+  const std::string amplified = WriteChain(kAmplifier, "amplified.shm");
+  // step -> transfer function 1 / denominator (ascending coefficients).
+  const auto transferFunction = [this](const std::string& name,
+                                       const std::vector<long double>& denominator) {
+    const std::string path = WriteChain(kTransferFunction, name);
+    Scheme s;
+    ReadScheme(s, path);
+    dynamic_cast<TransferFunctionBlock&>(*s.BlockByNumber(2))
+        .SetPolynomials(MakePolynom({1.0L}), MakePolynom(denominator));
+    WriteScheme(s, path);
+    return path;
+  };
+  // 1 / (1 + p^60): more states than the variable step takes.
+  std::vector<long double> sixty(61, 0.0L);
+  sixty.front() = sixty.back() = 1.0L;
+  const std::string tall = transferFunction("tall.shm", sixty);
+  // 1 / (1 + p + 0 p^2): degree 2 as stored, one state as run.
+  const std::string zeroLead = transferFunction("zero-lead.shm", {1.0L, 1.0L, 0.0L});
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    std::string scheme;
+    std::optional<double> step, time, eps;
+    bool variable;
+    std::vector<std::string> set;
+    int code;
+    std::string inMessage;
+  };
+  const Case cases[] = {
+      {"NaN step", chain, nan, {}, {}, false, {}, kExitUsage, "--step must be a positive number"},
+      {"infinite step", chain, inf, {}, {}, false, {}, kExitUsage, "--step must be a positive"},
+      {"zero step", chain, 0.0, {}, {}, false, {}, kExitUsage, "--step must be a positive"},
+      {"negative time", chain, {}, -1.0, {}, false, {}, kExitUsage, "--time must be a positive"},
+      {"infinite time", chain, {}, inf, {}, true, {}, kExitUsage, "--time must be a positive"},
+      {"NaN eps", chain, {}, {}, nan, true, {}, kExitUsage, "--eps must be a positive"},
+      {"time beyond the 6-byte real",
+       chain,
+       {},
+       1e308,
+       {},
+       false,
+       {},
+       kExitUsage,
+       "--time is too large"},
+      {"step below the 6-byte real",
+       chain,
+       1e-300,
+       {},
+       {},
+       false,
+       {},
+       kExitUsage,
+       "--step is too small"},
+      {"no step in the time", chain, 0.01, 0.001, {}, false, {}, kExitUsage, "no step to run"},
+      {"too many steps", chain, 1e-30, 1e30, {}, false, {}, kExitUsage, "more than 2147483647"},
+      {"NaN parameter", chain, {}, {}, {}, false, {"2:T=nan"}, kExitUsage, "not a number"},
+      {"parameter beyond the 6-byte real",
+       chain,
+       {},
+       {},
+       {},
+       false,
+       {"2:K=1e308"},
+       kExitUsage,
+       "beyond the 6-byte real"},
+      // K / (Tp + 1) with T = 0 is the gain K: the output follows the unit step at once.
+      {"zero time constant", chain, 0.01, 1.0, {}, false, {"2:T=0"}, kExitOk, ""},
+      // Without a dynamic block left the variable step has nothing to integrate.
+      {"zero time constant, variable step",
+       chain,
+       {},
+       1.0,
+       {},
+       true,
+       {"2:T=0"},
+       kExitRunFailure,
+       "Неверные входные параметры"},
+      // T = -1: the distance from 1 grows by 1 / 0.99 each step and passes 1e15 near t = 34.4.
+      {"negative time constant",
+       chain,
+       0.01,
+       100.0,
+       {},
+       false,
+       {"2:T=-1"},
+       kExitRunFailure,
+       "Process is not stable (model time 34.3"},
+      // x - 1 = -e^t passes 1e15 near t = 34.5.
+      {"negative time constant, variable step",
+       chain,
+       {},
+       100.0,
+       {},
+       true,
+       {"2:T=-1"},
+       kExitRunFailure,
+       "(model time"},
+      // 10 * 1e38 overflows the 6-byte real in the first step.
+      {"output beyond the 6-byte real",
+       amplified,
+       0.01,
+       1.0,
+       {},
+       false,
+       {"1:C=10", "2:k=1e38"},
+       kExitRunFailure,
+       "Process is not stable (model time 0.0000)"},
+      // The variable step needs a dynamic block: K / (p + 1) with K = 1e38 after a step of 10.
+      {"output beyond the 6-byte real, variable step",
+       chain,
+       {},
+       1.0,
+       {},
+       true,
+       {"1:C=10", "2:K=1e38"},
+       kExitRunFailure,
+       "Процесс нестабильный"},
+      {"zero leading coefficient, variable step", zeroLead, {}, 1.0, {}, true, {}, kExitOk, ""},
+      {"degree beyond the variable step's states",
+       tall,
+       {},
+       1.0,
+       {},
+       true,
+       {},
+       kExitRunFailure,
+       "Неверные входные параметры"},
+  };
+  for (const Case& c : cases) {
+    SimulateOptions o;
+    o.scheme = c.scheme;
+    o.step = c.step;
+    o.time = c.time;
+    o.eps = c.eps;
+    o.variable = c.variable;
+    o.assignments = c.set;
+    o.outDir = (dir_ / "out").string();
+    ::testing::internal::CaptureStdout();
+    const auto [code, message] = Exit([&] { return RunSimulate(o); });
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, c.code) << c.what << ": " << message;
+    EXPECT_NE(message.find(c.inMessage), std::string::npos) << c.what << ": " << message;
+  }
 }
 
 TEST_F(CliCommandsTest, InfoListsBlocksWithTheirInputs) {

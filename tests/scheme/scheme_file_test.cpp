@@ -145,6 +145,9 @@ TEST_F(SchemeFileTest, DamagedFilesAreReportedAndLeaveTheSchemeAsItWas) {
       {"record outside the grid", {95, 3, 1, 0, 0, 42}},
       {"large block past the edge", {89, 3, kAmplifier, 0, 0, 42}},
       {"payload cut short", {10, 10, kAmplifier, 0, 0x81, 0, 0}},
+      {"line over a block", {4, 4, kAmplifier, 5, 5, 1, 0, 0, 42}},
+      {"block over a block", {4, 4, kAmplifier, 6, 6, kAperiodic, 0, 0, 42}},
+      {"blocks side by side", {4, 4, kAmplifier, 7, 4, kAmplifier, 0, 0, 42}},
   };
   const fs::path path = Path("bad.shm");
   for (const auto& c : cases) {

@@ -1,0 +1,16 @@
+# Sorts the seed files into one folder per fuzz target.
+#   cmake -DWRITTEN=<files by zarvex_fuzz_seeds> -DTESTS=<test schemes> -DSEEDS=<out> -P ...
+file(GLOB test_schemes ${TESTS}/*.sht)
+file(GLOB test_descriptions ${TESTS}/*.dts)
+file(GLOB scheme_descriptions ${TESTS}/*.sdf)
+file(GLOB written_schemes ${WRITTEN}/scheme/*)
+set(schemes ${test_schemes} ${written_schemes})
+foreach(target scheme run block_file)
+  file(COPY ${schemes} DESTINATION ${SEEDS}/${target})
+endforeach()
+file(COPY ${WRITTEN}/block/ DESTINATION ${SEEDS}/block_file)
+file(COPY ${WRITTEN}/descriptions/ ${scheme_descriptions} DESTINATION ${SEEDS}/descriptions)
+file(COPY ${WRITTEN}/points/ DESTINATION ${SEEDS}/points)
+file(COPY ${WRITTEN}/ini/ DESTINATION ${SEEDS}/ini)
+file(COPY ${test_descriptions} DESTINATION ${SEEDS}/dts)
+file(COPY ${test_descriptions} DESTINATION ${SEEDS}/ini)
