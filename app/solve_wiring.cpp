@@ -32,7 +32,7 @@ class SolveWiring : public QObject {
         main_(main),
         session_(main.GetSession()),
         runner_(methods_, coefficientFile),
-        dispatcher_(session_, editor, runner_.Hooks()) {
+        dispatcher_(session_, editor, AnalysisHooksOfTheProgram()) {
     RegisterAnalysisMethods(methods_);
     InstallFeatures();
     InstallViewer(windows, dialogs);
@@ -40,6 +40,18 @@ class SolveWiring : public QObject {
   }
 
  private:
+  // The program has no method window yet, so nothing lets a user pick a method once the analysis
+  // block is set up; saying so beats a dialog that leads nowhere.
+  AnalysisHooks AnalysisHooksOfTheProgram() {
+    AnalysisHooks hooks = runner_.Hooks();
+    hooks.frequencyBlockOperation = [this, operation = hooks.frequencyBlockOperation](
+                                        Session& session, Block& block, std::string_view group) {
+      operation(session, block, group);
+      session.ui().InfoBox(std::string(kAnalysisNotAvailableText));
+    };
+    return hooks;
+  }
+
   void InstallFeatures() {
     Features& features = main_.GetFeatures();
     features.prepareRun = [this] { return PrepareRun(); };

@@ -337,6 +337,9 @@ void ParameterEntryTest::enterOnAnAnalysisBlockAsksEntryAndWritesTheCoefficients
   QCOMPARE(written->denominator.degree, 1);
   QCOMPARE(PolyCoef(written->denominator, 0), 1.0L);
   QCOMPARE(PolyCoef(written->denominator, 1), 1.0L);
+  // No window lets the user pick a method yet: the program says so instead of falling silent.
+  QVERIFY(!s.prompts->shown.isEmpty());
+  QCOMPARE(s.prompts->shown.last().text, QStringLiteral("This analysis is not available yet"));
 }
 
 void ParameterEntryTest::tableListsEveryParameterUnderItsBlock() {
