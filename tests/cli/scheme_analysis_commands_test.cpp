@@ -14,6 +14,7 @@
 #include "cli/stability_command.h"
 #include "core/scheme/scheme_file.h"
 #include "tests/analysis/analysis_schemes.h"
+#include "tests/cli/scheme_folder_test.h"
 
 namespace zarvex::cli {
 namespace {
@@ -44,22 +45,8 @@ Outcome RunCommand(F command) {
 
 // The analysis commands on scheme files: the analysis block's transfer function instead of
 // typed coefficients.
-class SchemeAnalysisCommandsTest : public ::testing::Test {
+class SchemeAnalysisCommandsTest : public testing_support::SchemeFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zarvex-scheme-analysis-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Write(Scheme& scheme, const std::string& name) {
-    const fs::path path = dir_ / name;
-    WriteScheme(scheme, path);
-    return path.string();
-  }
   // A unity negative loop round K/(T s + 1) (block 3): W = K/(T s + 1 + K).
   std::string WriteLoop() {
     Scheme scheme;
@@ -79,8 +66,6 @@ class SchemeAnalysisCommandsTest : public ::testing::Test {
       draw.Aperiodic(x, 4, 1.0L, 1.0L);
     return Write(scheme, "cubic.shm");
   }
-
-  fs::path dir_;
 };
 
 TEST_F(SchemeAnalysisCommandsTest, StabilityJudgesTheLoopOnEitherSideOfItsBoundary) {

@@ -8,30 +8,15 @@
 #include "cli/cli_error.h"
 #include "core/scheme/scheme_file.h"
 #include "tests/analysis/analysis_schemes.h"
+#include "tests/cli/scheme_folder_test.h"
 
 namespace zarvex::cli {
 namespace {
 
-namespace fs = std::filesystem;
 namespace kind = testing::kind;
 
-class TfCommandTest : public ::testing::Test {
+class TfCommandTest : public testing_support::SchemeFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("zarvex-tf-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Write(Scheme& scheme, const std::string& name = "scheme.shm") {
-    const fs::path path = dir_ / name;
-    WriteScheme(scheme, path);
-    return path.string();
-  }
-
   // step (1) -> minus summer (2) -> 1/(s + 1) (3) -> analysis (4), the link fed back to the
   // minus side.
   std::string WriteLoop() {
@@ -59,8 +44,6 @@ class TfCommandTest : public ::testing::Test {
     o.out = ::testing::internal::GetCapturedStdout();
     return o;
   }
-
-  fs::path dir_;
 };
 
 TEST_F(TfCommandTest, TheLoopGivesOneOverSPlusTwoLowestPowerFirst) {
