@@ -84,6 +84,11 @@ std::optional<HurwitzResult> HurwitzCriterion(const Polynom& q) {
     result.determinants.push_back(det);
     lines.push_back("det_ " + std::to_string(k) + " = " + FormatFixed(det, 10, 5));
   }
+  // With the leading coefficient positive, a negative coefficient means a root to the right
+  // (roots with Re <= 0 only multiply out to coefficients >= 0), even when every minor is >= 0,
+  // as for s^2 - 1.
+  for (int i = 0; i <= c->degree; ++i)
+    negative = negative || static_cast<long double>(c->coef[static_cast<std::size_t>(i)]) < 0.0L;
   using Verdict = HurwitzResult::Verdict;
   result.verdict = negative ? Verdict::kUnstable : zero ? Verdict::kBorder : Verdict::kStable;
   result.report.stable = result.verdict == Verdict::kStable;

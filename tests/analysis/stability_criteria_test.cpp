@@ -152,7 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
         // s^4 + 4s^3 + 7s^2 + 16s + 12: the pivot of row 3 is 16 - (4/3) 12 = 0; det_3 = 0.
         RootCase{"ImaginaryPairOfFour", {C{0, 2}, C{-1}, C{-3}}, 1, -1, Verdict::kBorder},
         // s^2 + s: the last cell is 0, a change; det_2 = a1 a2 = 0.
-        RootCase{"RootAtZero", {C{0}, C{-1}}, 1, 1, Verdict::kBorder}),
+        RootCase{"RootAtZero", {C{0}, C{-1}}, 1, 1, Verdict::kBorder},
+        // s^2 - 1: det_1 = 0 and det_2 = 0, yet the root +1 is to the right; Routh's row 2
+        // pivot is 0.
+        RootCase{"SymmetricRealPair", {C{1}, C{-1}}, 1, -1, Verdict::kUnstable},
+        // s^3 + s^2 - s - 1 = (s + 1)^2 (s - 1): det_2 = 1 * (-1) - 1 * (-1) = 0, det_3 = 0;
+        // Routh's row 3 pivot is 0.
+        RootCase{"DoubleLeftOneRight", {C{1}, C{-1}, C{-1}}, 1, -1, Verdict::kUnstable}),
     [](const ::testing::TestParamInfo<RootCase>& row) { return std::string(row.param.name); });
 
 // s^3 + s + 1 (one real root left, a pair right): the pivot of row 1 is 0, and det_2 = -1.
