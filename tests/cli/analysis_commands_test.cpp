@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -87,7 +88,8 @@ TEST(AnalysisCommandsTest, RootsComeByDescendingRealPart) {
 }
 
 TEST(AnalysisCommandsTest, FreqWritesAPointsFileOrPrintsThePoints) {
-  const fs::path dir = fs::temp_directory_path() / "zarvex-cli-freq";
+  const fs::path dir =
+      fs::temp_directory_path() / ("zarvex-cli-freq-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string file = (dir / "a.pnt").string();
