@@ -101,9 +101,7 @@ int RunSimulate(const SimulateOptions& options) {
   const bool wantedVariable = options.variable;
   session.settings.variable = wantedVariable;
   // The run falls back to a constant step for kinds that need one, and then counts steps too.
-  const bool constantStep =
-      !wantedVariable || std::any_of(session.plan->blocks.begin(), session.plan->blocks.end(),
-                                     [](const Block* b) { return b->Kind().constantStepOnly; });
+  const bool constantStep = !wantedVariable || SchemeNeedsConstantStep(session);
   if (constantStep) CheckStepCount(session.settings);
   const RunOutcome outcome = RunCommand(session, false);
   if (outcome.status != RunOutcome::Status::kCompleted) {

@@ -5,6 +5,7 @@
 
 #include "core/blocks/block.h"
 #include "core/session/session.h"
+#include "core/sim/run_mode.h"
 
 namespace zarvex {
 namespace {
@@ -48,11 +49,6 @@ long long StepCount(long double time, long double step) {
                                 ? whole
                                 : std::trunc(quotient);
   return steps > 0 ? static_cast<long long>(std::min(steps, kLongest)) : 0;
-}
-
-bool SchemeNeedsConstantStep(const Session& session) {
-  return std::any_of(session.plan->blocks.begin(), session.plan->blocks.end(),
-                     [](const Block* b) { return b->Kind().constantStepOnly; });
 }
 
 }  // namespace

@@ -73,10 +73,7 @@ bool EnterRunMode(Session& session) {
   for (int index = 1; index <= static_cast<int>(session.plan->blocks.size()); ++index) {
     session.plan->At(index).ConnectInputs(session, index);
   }
-  if (std::any_of(session.plan->blocks.begin(), session.plan->blocks.end(),
-                  [](const Block* b) { return b->Kind().constantStepOnly; })) {
-    session.settings.variable = false;
-  }
+  if (SchemeNeedsConstantStep(session)) session.settings.variable = false;
   scheme.mode = "Run";
   return true;
 }
@@ -90,6 +87,11 @@ void LeaveRunMode(Session& session) {
   for (const auto& b : session.scheme.Blocks())
     b->inputs.fill(nullptr);
   session.plan.reset();
+}
+
+bool SchemeNeedsConstantStep(const Session& session) {
+  return std::any_of(session.plan->blocks.begin(), session.plan->blocks.end(),
+                     [](const Block* b) { return b->Kind().constantStepOnly; });
 }
 
 }  // namespace zarvex

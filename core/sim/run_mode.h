@@ -13,6 +13,10 @@ inline constexpr std::string_view kSchemeErrorText = " Внимание! Оши�
 // box is shown, the mode becomes "ToEdit" and false is returned.
 bool EnterRunMode(Session& session);
 
+// Whether the traced scheme holds a kind that runs with a constant step only; such a scheme runs
+// with a constant step whatever the settings say.
+bool SchemeNeedsConstantStep(const Session& session);
+
 // Leaves "Run": releases the blocks' run buffers and the plan.
 void LeaveRunMode(Session& session);
 
