@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "app/main_window.h"
-#include "app/program.h"
+#include "app/main/main_window.h"
+#include "app/main/program.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/graph_painter.h"
-#include "app/points_table_window.h"
+#include "app/viewer/graph_painter.h"
+#include "app/viewer/points_table_window.h"
 #include "core/graphs/curve_slots.h"
 #include "core/graphs/graph_layout.h"
 

@@ -7,14 +7,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/advanced_editor_view.h"
-#include "app/bank_view.h"
-#include "app/editor_wiring.h"
-#include "app/help_popup.h"
-#include "app/main_window.h"
-#include "app/palette.h"
-#include "app/parameters_wiring.h"
-#include "app/scheme_view.h"
+#include "app/editor/advanced_editor_view.h"
+#include "app/editor/bank_view.h"
+#include "app/editor/editor_wiring.h"
+#include "app/editor/palette.h"
+#include "app/editor/scheme_view.h"
+#include "app/help/help_popup.h"
+#include "app/main/main_window.h"
+#include "app/main/parameters_wiring.h"
 #include "core/session/session.h"
 #include "tests/app/program_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/calculator.h"
+#include "app/port/calculator.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/status_line.h"
+#include "app/main/status_line.h"
 #include "tests/app/program_fixture.h"
 
 namespace zarvex::app::testing {

@@ -15,13 +15,13 @@
 #include <set>
 #include <string>
 
-#include "app/descriptions_window.h"
-#include "app/help_popup.h"
-#include "app/main_window.h"
-#include "app/parameters_wiring.h"
-#include "app/scheme_painter.h"
-#include "app/test_scheme_commands.h"
-#include "app/window_set.h"
+#include "app/dialogs/descriptions_window.h"
+#include "app/editor/scheme_painter.h"
+#include "app/help/help_popup.h"
+#include "app/help/test_scheme_commands.h"
+#include "app/main/main_window.h"
+#include "app/main/parameters_wiring.h"
+#include "app/main/window_set.h"
 #include "core/blocks/block.h"
 #include "core/config/ini_file.h"
 #include "core/config/test_schemes.h"

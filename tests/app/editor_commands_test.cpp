@@ -3,9 +3,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/main_window.h"
-#include "app/scheme_view.h"
-#include "app/status_line.h"
+#include "app/editor/scheme_view.h"
+#include "app/main/main_window.h"
+#include "app/main/status_line.h"
 #include "core/session/session.h"
 #include "tests/app/program_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/editor_wiring.h"
+#include "app/editor/editor_wiring.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -7,10 +7,10 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/advanced_editor_view.h"
-#include "app/bank_view.h"
-#include "app/main_window.h"
-#include "app/scheme_view.h"
+#include "app/editor/advanced_editor_view.h"
+#include "app/editor/bank_view.h"
+#include "app/editor/scheme_view.h"
+#include "app/main/main_window.h"
 #include "core/scheme/scheme_file.h"
 #include "core/session/session.h"
 #include "core/sim/run_command.h"

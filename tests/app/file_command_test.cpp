@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "app/main_window.h"
-#include "app/status_line.h"
+#include "app/main/main_window.h"
+#include "app/main/status_line.h"
 #include "core/scheme/scheme_file.h"
 #include "core/session/session.h"
 #include "tests/app/program_fixture.h"

@@ -4,8 +4,8 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/graph_viewer_window.h"
-#include "app/main_window.h"
+#include "app/main/main_window.h"
+#include "app/viewer/graph_viewer_window.h"
 #include "core/scheme/scheme.h"
 #include "core/scheme/scheme_file.h"
 #include "core/session/session.h"

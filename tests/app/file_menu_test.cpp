@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/scheme_view.h"
+#include "app/editor/scheme_view.h"
 #include "core/blocks/block.h"
 #include "core/scheme/scheme_file.h"
 #include "core/session/session.h"

@@ -1,4 +1,4 @@
-#include "app/graph_comments.h"
+#include "app/viewer/graph_comments.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -12,10 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/graph_viewer_window.h"
-#include "app/printed_graph.h"
-#include "app/text_pad_window.h"
-#include "app/window_set.h"
+#include "app/main/window_set.h"
+#include "app/printing/printed_graph.h"
+#include "app/viewer/graph_viewer_window.h"
+#include "app/viewer/text_pad_window.h"
 #include "core/text/cp1251.h"
 #include "tests/app/program_fixture.h"
 

@@ -6,11 +6,11 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/arithmetic_panel.h"
-#include "app/graph_viewer_window.h"
-#include "app/points_table_window.h"
-#include "app/qt_ui.h"
-#include "app/window_set.h"
+#include "app/main/window_set.h"
+#include "app/port/qt_ui.h"
+#include "app/viewer/arithmetic_panel.h"
+#include "app/viewer/graph_viewer_window.h"
+#include "app/viewer/points_table_window.h"
 #include "core/blocks/block.h"
 #include "core/graphs/points_file.h"
 #include "core/scheme/scheme_file.h"

@@ -7,14 +7,14 @@
 #include <QStatusTipEvent>
 #include <QTest>
 
-#include "app/about_window.h"
-#include "app/bank_view.h"
-#include "app/main_menu.h"
-#include "app/scheme_view.h"
-#include "app/status_clock.h"
-#include "app/status_line.h"
-#include "app/temp_folder.h"
-#include "app/window_set.h"
+#include "app/editor/bank_view.h"
+#include "app/editor/scheme_view.h"
+#include "app/main/about_window.h"
+#include "app/main/main_menu.h"
+#include "app/main/status_clock.h"
+#include "app/main/status_line.h"
+#include "app/main/window_set.h"
+#include "app/port/temp_folder.h"
 #include "core/session/session.h"
 #include "tests/app/every_kind_scheme.h"
 #include "tests/app/program_fixture.h"

@@ -16,14 +16,14 @@
 #include <string>
 #include <tuple>
 
-#include "app/help_browser.h"
-#include "app/language_wiring.h"
-#include "app/main_window.h"
-#include "app/parameter_dialog_window.h"
-#include "app/parameter_table_window.h"
-#include "app/parameters_wiring.h"
-#include "app/scheme_view.h"
-#include "app/window_set.h"
+#include "app/dialogs/parameter_dialog_window.h"
+#include "app/dialogs/parameter_table_window.h"
+#include "app/editor/scheme_view.h"
+#include "app/help/help_browser.h"
+#include "app/main/language_wiring.h"
+#include "app/main/main_window.h"
+#include "app/main/parameters_wiring.h"
+#include "app/main/window_set.h"
 #include "core/analysis/coefficient_file.h"
 #include "core/blocks/block.h"
 #include "core/blocks/catalogue.h"

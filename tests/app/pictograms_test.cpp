@@ -4,11 +4,11 @@
 #include <QSet>
 #include <QTest>
 
-#include "app/element_painter.h"
-#include "app/palette.h"
-#include "app/pictogram_fonts.h"
-#include "app/pictograms_blocks.h"
-#include "app/scheme_view.h"
+#include "app/editor/element_painter.h"
+#include "app/editor/palette.h"
+#include "app/editor/scheme_view.h"
+#include "app/pictograms/pictogram_fonts.h"
+#include "app/pictograms/pictograms_blocks.h"
 #include "core/blocks/catalogue.h"
 #include "core/scheme/scheme.h"
 #include "tests/app/every_kind_scheme.h"

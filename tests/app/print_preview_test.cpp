@@ -8,9 +8,9 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/print_preview_window.h"
-#include "app/qt_ui.h"
-#include "app/scheme_view.h"
+#include "app/editor/scheme_view.h"
+#include "app/port/qt_ui.h"
+#include "app/printing/print_preview_window.h"
 #include "core/blocks/observers/observer_block.h"
 #include "core/scheme/scheme_file.h"
 #include "core/session/session.h"

@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QTest>
 
-#include "app/help_popup.h"
-#include "app/parameters_wiring.h"
-#include "app/path_window.h"
-#include "app/status_line.h"
-#include "app/test_description_window.h"
-#include "app/test_scheme_commands.h"
-#include "app/window_set.h"
+#include "app/dialogs/path_window.h"
+#include "app/dialogs/test_description_window.h"
+#include "app/help/help_popup.h"
+#include "app/help/test_scheme_commands.h"
+#include "app/main/parameters_wiring.h"
+#include "app/main/status_line.h"
+#include "app/main/window_set.h"
 #include "core/session/session.h"
 
 namespace zarvex::app::testing {

@@ -11,12 +11,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/calculator.h"
-#include "app/file_dialogs.h"
-#include "app/graph_viewer_window.h"
-#include "app/main_window.h"
-#include "app/program.h"
-#include "app/prompts.h"
+#include "app/dialogs/file_dialogs.h"
+#include "app/main/main_window.h"
+#include "app/main/program.h"
+#include "app/port/calculator.h"
+#include "app/port/prompts.h"
+#include "app/viewer/graph_viewer_window.h"
 #include "core/config/folders.h"
 #include "core/scheme/scheme.h"
 

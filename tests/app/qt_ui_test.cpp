@@ -1,11 +1,11 @@
-#include "app/qt_ui.h"
+#include "app/port/qt_ui.h"
 
 #include <QTest>
 #include <QTimer>
 
-#include "app/pending_key.h"
-#include "app/scheme_view.h"
-#include "app/status_line.h"
+#include "app/editor/scheme_view.h"
+#include "app/main/status_line.h"
+#include "app/port/pending_key.h"
 #include "core/scheme/scheme.h"
 #include "tests/app/program_fixture.h"
 

@@ -9,11 +9,11 @@
 #include <fstream>
 #include <functional>
 
-#include "app/main_window.h"
-#include "app/qt_ui.h"
-#include "app/regime_areas_dialog.h"
-#include "app/test_scheme_commands.h"
-#include "app/window_set.h"
+#include "app/dialogs/regime_areas_dialog.h"
+#include "app/help/test_scheme_commands.h"
+#include "app/main/main_window.h"
+#include "app/main/window_set.h"
+#include "app/port/qt_ui.h"
 #include "core/blocks/observers/regime_parameters_block.h"
 #include "core/config/test_schemes.h"
 #include "core/scheme/scheme_file.h"

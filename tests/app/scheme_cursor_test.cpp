@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "app/main_window.h"
-#include "app/scheme_view.h"
+#include "app/editor/scheme_view.h"
+#include "app/main/main_window.h"
 #include "core/scheme/scheme.h"
 #include "core/session/session.h"
 #include "tests/app/program_fixture.h"

@@ -1,4 +1,4 @@
-#include "app/scheme_print.h"
+#include "app/printing/scheme_print.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/bank_layout.h"
-#include "app/pictogram_fonts.h"
-#include "app/scheme_painter.h"
+#include "app/editor/bank_layout.h"
+#include "app/editor/scheme_painter.h"
+#include "app/pictograms/pictogram_fonts.h"
 #include "core/scheme/scheme.h"
 
 namespace zarvex::app {

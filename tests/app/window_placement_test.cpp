@@ -11,12 +11,12 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "app/graph_viewer_window.h"
-#include "app/main_window.h"
-#include "app/parameter_dialog_window.h"
-#include "app/program.h"
-#include "app/qt_ui.h"
-#include "app/window_set.h"
+#include "app/dialogs/parameter_dialog_window.h"
+#include "app/main/main_window.h"
+#include "app/main/program.h"
+#include "app/main/window_set.h"
+#include "app/port/qt_ui.h"
+#include "app/viewer/graph_viewer_window.h"
 #include "core/scheme/scheme_file.h"
 #include "tests/app/program_fixture.h"
 

@@ -1,0 +1,48 @@
+#include "app/main/about_window.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/main/splash_picture.h"
+
+namespace zarvex::app {
+
+AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TForm4"));
+  setWindowTitle(QStringLiteral("O..."));
+  auto* layout = new QVBoxLayout(this);
+  auto* pages = new QTabWidget(this);
+  pages->setObjectName(QStringLiteral("PageControl1"));
+
+  auto* picture = new QLabel(pages);
+  picture->setPixmap(QPixmap::fromImage(SplashPicture(devicePixelRatioF())));
+  picture->setAlignment(Qt::AlignCenter);
+  pages->addTab(picture, QStringLiteral("О программе"));
+
+  auto* developers = new QLabel(pages);
+  developers->setText(
+      QStringLiteral("ZARVEX for Linux\n\n"
+                     "The ZARVEX project: the scheme model and its files, the block catalogue,\n"
+                     "the simulation and analyses, and the Qt program."));
+  developers->setAlignment(Qt::AlignCenter);
+  pages->addTab(developers, QStringLiteral("Разработчики"));
+
+  auto* versions = new QLabel(pages);
+  versions->setText(
+      QStringLiteral("Version %1\n\n"
+                     "The desktop program on Qt: the main window, the scheme view with its\n"
+                     "pictograms and zoom, the bank of blocks, and the file commands.")
+          .arg(QStringLiteral(ZARVEX_VERSION)));
+  versions->setAlignment(Qt::AlignCenter);
+  pages->addTab(versions, QStringLiteral("Версии"));
+
+  layout->addWidget(pages);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+}
+
+}  // namespace zarvex::app

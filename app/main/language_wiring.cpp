@@ -1,0 +1,139 @@
+#include "app/main/language_wiring.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QWidget>
+
+#include "app/editor/scheme_view.h"
+#include "app/main/main_window.h"
+#include "app/main/speed_bar.h"
+#include "app/main/window_set.h"
+#include "app/printing/print_preview_window.h"
+#include "app/viewer/graph_viewer_window.h"
+#include "core/config/language_settings.h"
+
+namespace zarvex::app {
+namespace {
+
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+const char* RadioItem(Language language) {
+  switch (language) {
+    case Language::kEnglish:
+      return "EnglishLang";
+    case Language::kRussian:
+      return "RussianLang";
+    case Language::kRomanian:
+      return "RomanianLang";
+  }
+  return "EnglishLang";
+}
+
+bool SetText(QObject* object, const QString& text) {
+  if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+    button->setText(text);
+    return true;
+  }
+  if (auto* label = qobject_cast<QLabel*>(object)) {
+    label->setText(text);
+    return true;
+  }
+  if (auto* action = qobject_cast<QAction*>(object)) {
+    action->setText(text);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+LanguageWiring::LanguageWiring(MainWindow& main, WindowSet& windows, ProfileFile* ini)
+    : main_(main), windows_(windows), ini_(ini) {}
+
+QWidget* LanguageWiring::WindowNamed(const QString& name) const {
+  if (name == QLatin1String(kGraphViewerWindow.data(), kGraphViewerWindow.size()))
+    return windows_.Window(QStringLiteral("TFormGraphPg"));
+  if (name == main_.objectName()) return &main_;
+  return windows_.Window(name);
+}
+
+void LanguageWiring::ApplyCaption(const std::string& control, const QString& text) {
+  const QString name = Q(control);
+  const int dot = name.indexOf(QLatin1Char('.'));
+  if (dot >= 0) {
+    if (QWidget* window = WindowNamed(name.left(dot)))
+      SetText(window->findChild<QObject*>(name.mid(dot + 1)), text);
+    return;
+  }
+  if (QAction* action = main_.Action(name)) {
+    action->setText(text);
+    return;
+  }
+  if (QWidget* window = WindowNamed(name); window != nullptr && window != &main_) {
+    window->setWindowTitle(text);
+    return;
+  }
+  // A control of one of the other windows (the parameter dialog's headers, the graph viewer's
+  // buttons): the first one of that name.
+  for (QWidget* window : windows_.Created()) {
+    if (SetText(window->findChild<QObject*>(name), text)) return;
+  }
+}
+
+void LanguageWiring::ApplyHint(const std::string& control, const QString& text) {
+  const QString name = Q(control);
+  const int dot = name.indexOf(QLatin1Char('.'));
+  if (dot >= 0) {
+    if (QWidget* window = WindowNamed(name.left(dot))) {
+      if (auto* widget = window->findChild<QWidget*>(name.mid(dot + 1))) widget->setToolTip(text);
+    }
+    return;
+  }
+  if (QAction* action = main_.Action(name)) action->setStatusTip(text);
+  if (main_.Button(name) != nullptr) {
+    if (auto* bar = main_.findChild<SpeedBar*>()) bar->SetHint(name, text);
+  }
+}
+
+void LanguageWiring::SetLanguage(Language language) {
+  state_.Apply(zarvex::SetLanguage(language));
+  ApplyToWindows(language);
+}
+
+void LanguageWiring::Choose(Language language) {
+  ChooseLanguage(state_, ini_, language);
+  ApplyToWindows(language);
+}
+
+void LanguageWiring::ApplyToWindows(Language language) {
+  if (QAction* item = main_.Action(QString::fromLatin1(RadioItem(language))))
+    item->setChecked(true);
+  for (const auto& [control, text] : state_.captions)
+    ApplyCaption(control, Q(text));
+  for (const auto& [control, text] : state_.hints)
+    ApplyHint(control, Q(text));
+  // After the tables: the viewer's caption carries the graph's title behind the viewer's name.
+  if (auto* viewer =
+          qobject_cast<GraphViewerWindow*>(windows_.Window(QStringLiteral("TFormGraphPg"))))
+    viewer->SetLanguage(language);
+  windows_.Preview().SetLanguage(language);
+  main_.Labels().romanianNames = !state_.russianBlockNames;
+  main_.View().RedrawScheme();
+}
+
+void LanguageWiring::ReadLanguage() {
+  if (ini_ == nullptr) return;
+  // Another window may have written the file since.
+  ini_->Reload();
+  for (const Language language : zarvex::ReadLanguage(*ini_))
+    SetLanguage(language);
+}
+
+void LanguageWiring::WriteLanguage() {
+  if (ini_ != nullptr) zarvex::WriteLanguage(*ini_, state_.checked);
+}
+
+}  // namespace zarvex::app

@@ -1,0 +1,126 @@
+#include "app/main/parameters_wiring.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLocale>
+
+#include "app/dialogs/parameter_dialog_window.h"
+#include "app/dialogs/parameter_note_window.h"
+#include "app/dialogs/parameter_table_window.h"
+#include "app/editor/bank_view.h"
+#include "app/help/help_browser.h"
+#include "app/help/help_popup.h"
+#include "app/main/language_wiring.h"
+#include "app/main/main_window.h"
+#include "app/main/window_set.h"
+#include "app/port/qt_ui.h"
+#include "core/blocks/catalogue.h"
+#include "core/config/help_context.h"
+#include "core/config/language_settings.h"
+#include "core/session/session.h"
+
+namespace zarvex::app {
+namespace {
+
+constexpr int kHelpContents = 0;
+constexpr int kHelpSearch = 1;
+constexpr int kHelpOnHelp = 2;
+
+}  // namespace
+
+ParameterFeatures::ParameterFeatures(MainWindow& main, WindowSet& windows,
+                                     std::optional<ProgramFolders> folders)
+    : QObject(&main), main_(main), folders_(std::move(folders)) {
+  if (folders_) {
+    ini_ = std::make_unique<ProfileFile>(folders_->iniFile);
+    StartLanguageFile(*ini_, QLocale().name().toStdString());
+    paths_ = LoadPaths(*ini_, *folders_);
+  }
+  dialog_ = new ParameterDialogWindow(&main);
+  // The note is opened from the modal dialog; only as the dialog's own window does it open over it.
+  auto* note = new ParameterNoteWindow(dialog_);
+  windows.Replace(QStringLiteral("TAbout3"), note);
+  dialog_->SetNoteWindow(note);
+  windows.Replace(QStringLiteral("TGMenu21Form"), dialog_);
+  languages_ = std::make_unique<LanguageWiring>(main, windows, ini_.get());
+  table_ = new ParameterTableWindow(
+      main.GetSession(), [this] { return languages_->State().russianBlockNames; }, &main);
+  windows.Replace(QStringLiteral("TGridForm"), table_);
+  help_ = new HelpBrowser(&main);
+  if (folders_) help_->SetFolder(folders_->helpFolder);
+  helpPopup_ = new HelpPopup(*help_, &main);
+  helpPopup_->mode = [this] { return QString::fromStdString(main_.GetSession().scheme.mode); };
+  connect(&main.Bank(), &BankView::bigBankClicked, this, [this](int code, Qt::MouseButton button) {
+    if (button != Qt::RightButton) return;
+    const std::string_view name =
+        languages_->State().russianBlockNames ? CellNameRu(code) : CellNameRo(code);
+    helpPopup_->OpenFor(code, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                        QCursor::pos());
+  });
+
+  main.Ui().SetAskParameters([this](ParameterRequest& request) { return dialog_->Ask(request); });
+  Features& f = main.GetFeatures();
+  f.refreshParameterTable = [this] { table_->Refresh(); };
+  f.clearParameterTable = [this] { table_->Clear(); };
+  f.parameterTableOpen = [this] { return table_->isVisible(); };
+  const auto languageChosen = [this] { help_->SetLanguage(languages_->State().checked); };
+  f.setLanguage = [this, languageChosen](int number) {
+    languages_->Choose(LanguageOfNumber(number));
+    languageChosen();
+  };
+  f.readLanguage = [this, languageChosen] {
+    languages_->ReadLanguage();
+    languageChosen();
+  };
+  f.writeLanguage = [this] { languages_->WriteLanguage(); };
+  f.help = [this](int command) {
+    switch (command) {
+      case kHelpContents:
+        help_->ShowContents();
+        break;
+      case kHelpSearch:
+        help_->Search(QString());
+        break;
+      case kHelpOnHelp:
+        help_->ShowHelpOnHelp();
+        break;
+      default:
+        break;
+    }
+  };
+  // Installed after the main window's own key preview, so F1 is seen first.
+  qApp->installEventFilter(this);
+}
+
+ParameterFeatures::~ParameterFeatures() {
+  qApp->removeEventFilter(this);
+}
+
+int ParameterFeatures::HelpContextHere() {
+  const Scheme& scheme = main_.GetSession().scheme;
+  const int code = scheme.mode == "Bank" ? scheme.currentElement
+                                         : scheme.CellCode(scheme.cursor.x, scheme.cursor.y);
+  helpContext_ = HelpContext(code, scheme.mode, helpContext_);
+  return helpContext_;
+}
+
+void ParameterFeatures::ShowHelpHere() {
+  help_->ShowTopic(HelpContextHere());
+}
+
+bool ParameterFeatures::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != &main_) return false;
+  ShowHelpHere();
+  return true;
+}
+
+ParameterFeatures& InstallParameterFeatures(MainWindow& main, WindowSet& windows,
+                                            std::optional<ProgramFolders> folders) {
+  return *new ParameterFeatures(main, windows, std::move(folders));
+}
+
+}  // namespace zarvex::app

@@ -1,0 +1,191 @@
+#include "app/main/solve_wiring.h"
+
+#include <QAction>
+#include <QDir>
+#include <QObject>
+
+#include "app/editor/scheme_view.h"
+#include "app/main/main_window.h"
+#include "app/main/status_line.h"
+#include "app/main/window_set.h"
+#include "app/port/qt_ui.h"
+#include "app/viewer/graph_viewer_window.h"
+#include "app/viewer/points_table_window.h"
+#include "app/viewer/text_pad_window.h"
+#include "core/analysis/analysis_methods.h"
+#include "core/analysis/analysis_run.h"
+#include "core/scheme/editor.h"
+#include "core/session/session.h"
+#include "core/sim/run_mode.h"
+#include "core/sim/solve_dispatcher.h"
+
+namespace zarvex::app {
+namespace {
+
+// Owns the dispatcher, which moves the cursor through the editor's own keys so that Edit and Run
+// share one cursor; a child of the main window, so it goes when the window goes.
+class SolveWiring : public QObject {
+ public:
+  SolveWiring(MainWindow& main, Editor& editor, WindowSet& windows, FileDialogs& dialogs,
+              const std::filesystem::path& coefficientFile)
+      : QObject(&main),
+        main_(main),
+        session_(main.GetSession()),
+        runner_(methods_, coefficientFile),
+        dispatcher_(session_, editor, AnalysisHooksOfTheProgram()) {
+    RegisterAnalysisMethods(methods_);
+    InstallFeatures();
+    InstallViewer(windows, dialogs);
+    InstallMouse();
+  }
+
+ private:
+  // The program has no method window yet, so nothing lets a user pick a method once the analysis
+  // block is set up; saying so beats a dialog that leads nowhere.
+  AnalysisHooks AnalysisHooksOfTheProgram() {
+    AnalysisHooks hooks = runner_.Hooks();
+    hooks.frequencyBlockOperation = [this, operation = hooks.frequencyBlockOperation](
+                                        Session& session, Block& block, std::string_view group) {
+      operation(session, block, group);
+      session.ui().InfoBox(std::string(kAnalysisNotAvailableText));
+    };
+    return hooks;
+  }
+
+  void InstallFeatures() {
+    Features& features = main_.GetFeatures();
+    features.prepareRun = [this] { return PrepareRun(); };
+    features.dispatchSolve = [this](int code) { DispatchSolve(code); };
+    features.runKey = [this](int vk) { RunKey(vk); };
+    features.releaseRunArrays = [this] {
+      HideCursor();
+      LeaveRunMode(session_);
+    };
+  }
+
+  void InstallViewer(WindowSet& windows, FileDialogs& dialogs) {
+    auto* viewer = qobject_cast<GraphViewerWindow*>(windows.Window(QStringLiteral("TFormGraphPg")));
+    if (viewer == nullptr) return;
+    GraphViewerWindow::Services services;
+    services.ui = &session_.ui();
+    services.dialogs = &dialogs;
+    services.preview = &windows.Preview();
+    services.pointsTable =
+        qobject_cast<PointsTableWindow*>(windows.Window(QStringLiteral("TPntGridForm")));
+    services.variableStep = [this] { return session_.settings.variable; };
+    const TextPads pads = InstallTextPads(windows, &main_);
+    services.titlePad = pads.title;
+    services.commentsPad = pads.comments;
+    const QDir points(QDir::current().filePath(QStringLiteral("Points")));
+    if (points.exists()) services.pointsFolder = points.path();
+    viewer->SetServices(std::move(services));
+    main_.Ui().MutableWindows().showGraphs = [viewer](const GraphRequest& request) {
+      return viewer->ShowGraphs(request);
+    };
+  }
+
+  void InstallMouse() {
+    SchemeView& view = main_.View();
+    QObject::connect(&view, &SchemeView::mousePressed, this,
+                     [this](QPoint pixel, Qt::MouseButton button, Qt::KeyboardModifiers) {
+                       if (session_.scheme.mode != "Run" || button != Qt::LeftButton) return;
+                       HideCursor();
+                       dispatcher_.Click(pixel.x(), pixel.y());
+                       ShowCursor();
+                     });
+    QObject::connect(&view, &SchemeView::mouseDoubleClicked, this,
+                     [this](QPoint pixel, Qt::MouseButton button, Qt::KeyboardModifiers) {
+                       if (session_.scheme.mode != "Run" || button != Qt::LeftButton) return;
+                       HideCursor();
+                       NoteParameterTable();
+                       dispatcher_.DoubleClick(pixel.x(), pixel.y());
+                       ShowCursor();
+                     });
+  }
+
+  // A second Run in "Run" keeps the prepared order and the results of the last simulation.
+  bool PrepareRun() {
+    if (session_.plan) return true;
+    if (EnterRunMode(session_)) return true;
+    LeaveRunMode(session_);
+    return false;
+  }
+
+  void DispatchSolve(int code) {
+    if (code == 0) {
+      dispatcher_.StartRun();
+      ShowCursor();
+      return;
+    }
+    const auto solveCode = static_cast<SolveCode>(code);
+    HideCursor();
+    NoteParameterTable();
+    if (solveCode == SolveCode::kSolve) {
+      Simulate();
+    } else {
+      dispatcher_.synthesis = std::exchange(main_.SynthesisFlag(), false);
+      dispatcher_.Command(solveCode);
+    }
+    if (session_.scheme.mode == "Run") ShowCursor();
+  }
+
+  // Enter leaves the blocks alone while the parameter table is open.
+  void NoteParameterTable() {
+    const Features& features = main_.GetFeatures();
+    dispatcher_.parameterTableOpen = features.parameterTableOpen && features.parameterTableOpen();
+  }
+
+  void Simulate() {
+    QAction* variable = main_.Action(QStringLiteral("Var1"));
+    session_.settings.variable = variable != nullptr && variable->isChecked();
+    SolveSchemeCommand(session_, dispatcher_);
+    // A scheme that allows only the constant step turns the Step menu back to it.
+    if (variable != nullptr && variable->isChecked() && !session_.settings.variable) {
+      if (QAction* constant = main_.Action(QStringLiteral("Constant1"))) constant->trigger();
+    }
+    main_.Status().SetInfo(QString());
+    // Observers show their miniatures; the whole surface is repainted with them.
+    main_.View().RedrawScheme();
+  }
+
+  void RunKey(int vk) {
+    const std::optional<KeyStep> step = TranslateKey(KeyEvent{vk});
+    if (!step) return;
+    HideCursor();
+    dispatcher_.Key(step->key);
+    ShowCursor();
+  }
+
+  void ShowCursor() {
+    if (cursorShown_) HideCursor();
+    const CellPos c = session_.scheme.cursor;
+    main_.View().SaveUnderCursor(c.x, c.y);
+    main_.View().DrawGhost(c.x, c.y, 0);
+    shown_ = c;
+    cursorShown_ = true;
+  }
+
+  void HideCursor() {
+    if (cursorShown_ && main_.View().CursorSaved())
+      main_.View().RestoreUnderCursor(shown_.x, shown_.y);
+    cursorShown_ = false;
+  }
+
+  MainWindow& main_;
+  Session& session_;
+  // The analysis methods plug in here; a method not built yet says so when it is chosen.
+  MethodRegistry methods_;
+  AnalysisRunner runner_;
+  SolveDispatcher dispatcher_;
+  CellPos shown_;
+  bool cursorShown_ = false;
+};
+
+}  // namespace
+
+void InstallSolveWiring(MainWindow& main, Editor& editor, WindowSet& windows, FileDialogs& dialogs,
+                        const std::filesystem::path& coefficientFile) {
+  new SolveWiring(main, editor, windows, dialogs, coefficientFile);
+}
+
+}  // namespace zarvex::app

@@ -1,0 +1,109 @@
+#include "app/main/speed_bar.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QToolButton>
+
+#include "app/main/speed_glyphs.h"
+
+namespace zarvex::app {
+namespace {
+
+QFrame* Bevel(QWidget* parent) {
+  auto* bevel = new QFrame(parent);
+  bevel->setFrameShape(QFrame::VLine);
+  bevel->setFrameShadow(QFrame::Sunken);
+  return bevel;
+}
+
+QString ShortHint(const QString& hint) {
+  return hint.section(QLatin1Char('|'), 0, 0);
+}
+QString LongHint(const QString& hint) {
+  return hint.contains(QLatin1Char('|')) ? hint.section(QLatin1Char('|'), 1) : hint;
+}
+
+}  // namespace
+
+SpeedBar::SpeedBar(QWidget* parent) : QWidget(parent), editRun_(new QButtonGroup(this)) {
+  setObjectName(QStringLiteral("SpeedPanel"));
+  setFixedHeight(kHeight);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(2, 1, 2, 1);
+  layout->setSpacing(1);
+
+  struct Entry {
+    const char* name;
+    Glyph glyph;
+    const char* hint;
+    bool bevelAfter;
+  };
+  static const Entry kButtons[] = {
+      {"NewBtn", Glyph::kNew, "New|", false},
+      {"OpenBtn", Glyph::kOpen, "Open|", false},
+      {"SaveBtn", Glyph::kSave, "Save|", true},
+      {"EditBtn", Glyph::kEdit, "Edit|", false},
+      {"BankBtn", Glyph::kBank, "Bank|", false},
+      {"RunBtn", Glyph::kRun, "Run|", false},
+      {"SolveBtn", Glyph::kSolve, "Solve|", true},
+      {"UndoBtn", Glyph::kUndo, "Отменить действие", false},
+      {"RedoBtn", Glyph::kRedo, "Вернуть действие", true},
+      {"CutBtn", Glyph::kCut, "Cut|", false},
+      {"CopyBtn", Glyph::kCopy, "Copy|", false},
+      {"PasteBtn", Glyph::kPaste, "Paste|", false},
+      {"DelBtn", Glyph::kDelete, "", true},
+      {"editor", Glyph::kEditor, "", true},
+  };
+  for (const Entry& entry : kButtons) {
+    QToolButton* button = Add(entry.name, QString::fromUtf8(entry.hint));
+    button->setIcon(SpeedGlyph(entry.glyph));
+    if (entry.bevelAfter) layout->addWidget(Bevel(this));
+  }
+  QToolButton* parameters = Add("SpeedButton1", QString());
+  parameters->setText(QStringLiteral("Параметры"));
+  parameters->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  layout->addWidget(Bevel(this));
+  Add("ExitBtn", QStringLiteral("Exit"))->setIcon(SpeedGlyph(Glyph::kExit));
+  layout->addStretch(1);
+
+  Button(QStringLiteral("EditBtn"))->setCheckable(true);
+  Button(QStringLiteral("RunBtn"))->setCheckable(true);
+  editRun_->addButton(Button(QStringLiteral("EditBtn")));
+  editRun_->addButton(Button(QStringLiteral("RunBtn")));
+  editRun_->setExclusive(true);
+  Button(QStringLiteral("BankBtn"))->setCheckable(true);
+  Button(QStringLiteral("editor"))->setCheckable(true);
+}
+
+QToolButton* SpeedBar::Add(const char* name, const QString& hint) {
+  auto* button = new QToolButton(this);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoRaise(true);
+  button->setIconSize(QSize(20, 20));
+  button->setFocusPolicy(Qt::NoFocus);
+  layout()->addWidget(button);
+  buttons_.insert(button->objectName(), button);
+  SetHint(button->objectName(), hint);
+  return button;
+}
+
+QToolButton* SpeedBar::Button(const QString& name) const {
+  return buttons_.value(name, nullptr);
+}
+
+void SpeedBar::SetHint(const QString& name, const QString& hint) {
+  QToolButton* button = Button(name);
+  if (button == nullptr) return;
+  hints_.insert(name, hint);
+  button->setToolTip(hintsShown_ ? ShortHint(hint) : QString());
+  button->setStatusTip(LongHint(hint));
+}
+
+void SpeedBar::SetHintsShown(bool shown) {
+  hintsShown_ = shown;
+  for (auto it = hints_.cbegin(); it != hints_.cend(); ++it)
+    SetHint(it.key(), it.value());
+}
+
+}  // namespace zarvex::app

@@ -1,0 +1,91 @@
+#include "app/printing/printed_graph.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+namespace zarvex::app {
+namespace {
+
+struct TextBlock {
+  QStringList lines;
+  int lineSpacing = 0;
+  int ascent = 0;
+  int width = 0;
+
+  [[nodiscard]] int Height() const { return static_cast<int>(lines.size()) * lineSpacing; }
+};
+
+TextBlock Measure(const PrintedText& text, const QPaintDevice* device) {
+  TextBlock block;
+  block.lines = PrintedLines(text.text);
+  const QFontMetrics metrics(text.font, device);
+  block.lineSpacing = metrics.lineSpacing();
+  block.ascent = metrics.ascent();
+  for (const QString& line : block.lines)
+    block.width = std::max(block.width, metrics.horizontalAdvance(line));
+  return block;
+}
+
+void DrawBlock(QPainter& painter, const TextBlock& block, const QFont& font, int top) {
+  painter.setFont(font);
+  int y = top + block.ascent;
+  for (const QString& line : block.lines) {
+    painter.drawText(QPoint(kPrintedTextLeft, y), line);
+    y += block.lineSpacing;
+  }
+}
+
+// Paper takes no colours: whatever the screen inked prints black on white.
+QImage OnPaper(const QImage& screen) {
+  QImage paper = screen.convertToFormat(QImage::Format_RGB32);
+  const QRgb black = qRgb(0, 0, 0);
+  const QRgb white = qRgb(255, 255, 255);
+  for (int y = 0; y < paper.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(paper.scanLine(y));
+    for (int x = 0; x < paper.width(); ++x)
+      row[x] = (row[x] & 0x00ffffffU) == 0 ? white : black;
+  }
+  return paper;
+}
+
+}  // namespace
+
+QStringList PrintedLines(const QString& text) {
+  if (text.isEmpty()) return {};
+  QStringList lines = text.split(QLatin1Char('\n'));
+  if (lines.back().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+QImage ComposePrintedGraph(const QImage& screenPicture, const PrintedText& title,
+                           const PrintedText& comments, const std::vector<PrintedLabel>& labels) {
+  const QImage picture = OnPaper(screenPicture);
+  const TextBlock top = Measure(title, &picture);
+  const TextBlock bottom = Measure(comments, &picture);
+  // Long lines widen the page rather than being cut at the picture's edge.
+  const int width =
+      std::max({picture.width(), kPrintedTextLeft + top.width, kPrintedTextLeft + bottom.width});
+  const int height = top.Height() + picture.height() + bottom.Height();
+  if (width == picture.width() && height == picture.height() && labels.empty()) return picture;
+
+  QImage page(width, height, QImage::Format_RGB32);
+  page.setDotsPerMeterX(picture.dotsPerMeterX());
+  page.setDotsPerMeterY(picture.dotsPerMeterY());
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  painter.setPen(Qt::black);
+  DrawBlock(painter, top, title.font, 0);
+  painter.drawImage(QPoint(0, top.Height()), picture);
+  for (const PrintedLabel& label : labels) {
+    painter.setFont(label.font);
+    const QFontMetrics metrics(label.font, &page);
+    painter.drawText(QPoint(label.at.x(), top.Height() + label.at.y() + metrics.ascent()),
+                     label.text);
+  }
+  DrawBlock(painter, bottom, comments.font, top.Height() + picture.height());
+  painter.end();
+  return page;
+}
+
+}  // namespace zarvex::app

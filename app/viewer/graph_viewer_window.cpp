@@ -1,0 +1,859 @@
+#include "app/viewer/graph_viewer_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSvgGenerator>
+#include <QTextStream>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "app/dialogs/file_dialogs.h"
+#include "app/editor/palette.h"
+#include "app/port/asking_window.h"
+#include "app/printing/print_preview_window.h"
+#include "app/printing/printed_graph.h"
+#include "app/printing/scheme_print.h"
+#include "app/viewer/arithmetic_panel.h"
+#include "app/viewer/graph_comments.h"
+#include "app/viewer/points_table_window.h"
+#include "core/graphs/graph_titles.h"
+#include "core/graphs/points_file.h"
+#include "core/graphs/trace_cursor.h"
+
+namespace zarvex::app {
+
+// The picture: the layout painted at the canvas's size, with the trace's crosshair over it.
+class GraphCanvas : public QWidget {
+ public:
+  explicit GraphCanvas(GraphViewerWindow& viewer) : QWidget(&viewer), viewer_(viewer) {
+    setObjectName(QStringLiteral("PaintBox"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click on the picture takes the focus from the comment edit box back to the viewer.
+    setFocusPolicy(Qt::ClickFocus);
+    setMinimumSize(300, 200);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    PaintGraph(painter, viewer_.picture_, width(), height());
+    if (const auto cross = viewer_.Crosshair())
+      PaintCrosshair(painter, viewer_.picture_.scale.frame, *cross);
+  }
+
+ private:
+  GraphViewerWindow& viewer_;
+};
+
+namespace {
+
+constexpr int kWindowWidth = 700;
+constexpr int kWindowHeight = 520 + 35;
+constexpr int kJumpCode = 0x100;  // a click in the points table; never a key
+
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The port's key for an exit code of the loop.
+int ExitVirtualKey(int code) {
+  switch (code) {
+    case viewer_key::kHome:
+      return key::kHome;
+    case viewer_key::kPageUp:
+      return key::kPageUp;
+    case viewer_key::kEnd:
+      return key::kEnd;
+    case viewer_key::kPageDown:
+      return key::kPageDown;
+    default:
+      return key::kEscape;
+  }
+}
+
+bool IsExit(int code) {
+  return code == viewer_key::kEscape || code == viewer_key::kHome || code == viewer_key::kPageUp ||
+         code == viewer_key::kEnd || code == viewer_key::kPageDown;
+}
+
+std::optional<int> CodeOfKey(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Tab:
+      return viewer_key::kTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F12:
+      return viewer_key::kEnter;
+    case Qt::Key_Escape:
+      return viewer_key::kEscape;
+    case Qt::Key_Home:
+      return viewer_key::kHome;
+    case Qt::Key_Up:
+      return viewer_key::kUp;
+    case Qt::Key_PageUp:
+      return viewer_key::kPageUp;
+    case Qt::Key_Left:
+      return viewer_key::kLeft;
+    case Qt::Key_Right:
+      return viewer_key::kRight;
+    case Qt::Key_End:
+      return viewer_key::kEnd;
+    case Qt::Key_Down:
+      return viewer_key::kDown;
+    case Qt::Key_PageDown:
+      return viewer_key::kPageDown;
+    case Qt::Key_Insert:
+      return viewer_key::kInsert;
+    case Qt::Key_Delete:
+      return viewer_key::kDelete;
+    default:
+      break;
+  }
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F10) return viewer_key::kF1 + (qtKey - Qt::Key_F1);
+  return std::nullopt;
+}
+
+}  // namespace
+
+GraphViewerWindow::GraphViewerWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      fontChooser_(ChooseFontWithDialog),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  setObjectName(QStringLiteral("TFormGraphPg"));
+  setWindowTitle(QStringLiteral("Graph viewer"));
+  BuildWindow();
+  resize(kWindowWidth, kWindowHeight);
+  qApp->installEventFilter(this);
+  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+    closing_ = true;
+    if (wait_ != nullptr) wait_->quit();
+  });
+}
+
+GraphViewerWindow::~GraphViewerWindow() = default;
+
+void GraphViewerWindow::SetServices(Services services) {
+  services_ = std::move(services);
+  if (PointsTableWindow* table = services_.pointsTable) {
+    connect(table, &PointsTableWindow::pointClicked, this, [this](int index) {
+      if (!Tracing()) return;
+      jumpTo_ = index;
+      PostKey(kJumpCode);
+    });
+    connect(table, &PointsTableWindow::viewerWanted, this, [this] {
+      raise();
+      activateWindow();
+    });
+  }
+  for (TextPadWindow* pad : {services_.titlePad, services_.commentsPad}) {
+    if (pad != nullptr)
+      pad->SetFontChooser(
+          [this](const QFont& current, QWidget* parent) { return fontChooser_(current, parent); });
+  }
+}
+
+void GraphViewerWindow::SetFontChooser(FontChooser chooser) {
+  fontChooser_ = chooser ? std::move(chooser) : FontChooser(ChooseFontWithDialog);
+}
+
+void GraphViewerWindow::SetLanguage(Language language) {
+  language_ = language;
+  title_ = Q(GraphTitle(graphKind_, language_));
+  UpdateCaption();
+  UpdateScaleCaptions();
+  pointButton_->setToolTip(Q(SharedTextsOf(language_).firstPoint));
+}
+
+void GraphViewerWindow::BuildWindow() {
+  auto* bar = new QMenuBar(this);
+  BuildMenu(bar);
+  canvas_ = new GraphCanvas(*this);
+  xScale_ = new QLabel(this);
+  xScale_->setObjectName(QStringLiteral("XScaleLabel"));
+  yScale_ = new QLabel(this);
+  yScale_->setObjectName(QStringLiteral("YScaleLabel"));
+  auto* scales = new QHBoxLayout;
+  scales->addWidget(xScale_);
+  scales->addSpacing(30);
+  scales->addWidget(yScale_);
+  scales->addStretch(1);
+
+  auto* slotsRow = new QGridLayout;
+  slotsRow->setVerticalSpacing(0);
+  for (int slot = 1; slot <= CurveSlots::kCount; ++slot) {
+    auto* button = new QPushButton(this);
+    button->setObjectName(QStringLiteral("SlotButton%1").arg(slot));
+    button->setCheckable(true);
+    button->setAutoExclusive(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this, [this, slot] { SelectSlot(slot); });
+    auto* strip = new QFrame(this);
+    strip->setFixedHeight(4);
+    strip->setAutoFillBackground(true);
+    QPalette palette = strip->palette();
+    palette.setColor(QPalette::Window, PaletteColour(SlotColour(slot)));
+    strip->setPalette(palette);
+    slotButtons_[static_cast<std::size_t>(slot - 1)] = button;
+    slotsRow->addWidget(button, 0, slot - 1);
+    slotsRow->addWidget(strip, 1, slot - 1);
+  }
+
+  auto post = [this](const QString& name, const QString& text, int code) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this, [this, code] { PostKey(code); });
+    return button;
+  };
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(post(QStringLiteral("EscBtn"), QStringLiteral("&Esc"), viewer_key::kEscape));
+  buttons->addWidget(
+      post(QStringLiteral("DeleteBtn"), QStringLiteral("&Delete"), viewer_key::kDelete));
+  buttons->addWidget(
+      post(QStringLiteral("MagnifierBtn"), QStringLiteral("&Magnifier"), viewer_key::kMagnifier));
+  pointButton_ = post(QStringLiteral("PointBtn"), QStringLiteral("•"), viewer_key::kEnter);
+  pointButton_->setToolTip(Q(SharedTextsOf(language_).firstPoint));
+  pointButton_->hide();
+  buttons->addWidget(pointButton_);
+  // The point stepper: right steps the crosshair up, left down.
+  stepDown_ = new QToolButton(this);
+  stepDown_->setObjectName(QStringLiteral("UpDown1Down"));
+  stepDown_->setArrowType(Qt::LeftArrow);
+  stepUp_ = new QToolButton(this);
+  stepUp_->setObjectName(QStringLiteral("UpDown1Up"));
+  stepUp_->setArrowType(Qt::RightArrow);
+  for (QToolButton* b : {stepDown_, stepUp_}) {
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRepeat(true);
+    buttons->addWidget(b);
+  }
+  connect(stepDown_, &QToolButton::clicked, this, [this] { PostKey(viewer_key::kDown); });
+  connect(stepUp_, &QToolButton::clicked, this, [this] { PostKey(viewer_key::kUp); });
+  auto* points = new QPushButton(QStringLiteral("&Points"), this);
+  points->setObjectName(QStringLiteral("PointsBtn"));
+  points->setFocusPolicy(Qt::NoFocus);
+  connect(points, &QPushButton::clicked, this, [this] {
+    if (services_.pointsTable == nullptr) return;
+    RefillTable();
+    services_.pointsTable->show();
+    services_.pointsTable->raise();
+  });
+  buttons->addWidget(points);
+  arithmeticButton_ = new QPushButton(QStringLiteral("&Arithmetic"), this);
+  arithmeticButton_->setObjectName(QStringLiteral("ArithmeticBtn"));
+  arithmeticButton_->setCheckable(true);
+  arithmeticButton_->setFocusPolicy(Qt::NoFocus);
+  buttons->addWidget(arithmeticButton_);
+  commentsButton_ = new QPushButton(QStringLiteral("&Comments"), this);
+  commentsButton_->setObjectName(QStringLiteral("CommentsSpBtn"));
+  commentsButton_->setCheckable(true);
+  commentsButton_->setFocusPolicy(Qt::NoFocus);
+  buttons->addWidget(commentsButton_);
+  buttons->addStretch(1);
+
+  arithmetic_ = new ArithmeticPanel(this);
+  arithmetic_->hide();
+  connect(arithmeticButton_, &QPushButton::toggled, arithmetic_, &QWidget::setVisible);
+  connect(arithmetic_, &ArithmeticPanel::solveRequested, this, [this] {
+    // A running trace ends first; the loop then combines.
+    arithmeticPending_ = true;
+    PostKey(kJumpCode);
+  });
+
+  comments_ = new GraphComments(*canvas_, this);
+  comments_->hide();
+  comments_->SetFontChooser([this](const QFont& current) { return fontChooser_(current, this); });
+  connect(commentsButton_, &QPushButton::toggled, comments_, &QWidget::setVisible);
+  connect(comments_, &GraphComments::labelPressed, this,
+          [this] { commentsButton_->setChecked(true); });
+  connect(comments_, &GraphComments::titleRequested, this, [this] { ShowPad(services_.titlePad); });
+  connect(comments_, &GraphComments::mainCommentsRequested, this,
+          [this] { ShowPad(services_.commentsPad); });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(1, 1, 1, 1);
+  layout->setSpacing(3);
+  layout->setMenuBar(bar);
+  layout->addWidget(canvas_, 1);
+  layout->addLayout(scales);
+  layout->addLayout(slotsRow);
+  layout->addLayout(buttons);
+  layout->addWidget(arithmetic_);
+  layout->addWidget(comments_);
+  UpdateButtons();
+}
+
+void GraphViewerWindow::BuildMenu(QMenuBar* bar) {
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  auto add = [this](QMenu* menu, const QString& name, const QString& text, auto slot) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+  };
+  // Open and save are reached by Enter; their items stay hidden.
+  add(file, QStringLiteral("Open1"), QStringLiteral("&Open..."), [this] {
+    OpenPoints();
+  })->setVisible(false);
+  add(file, QStringLiteral("Save1"), QStringLiteral("&Save"), [this] {
+    Save();
+  })->setVisible(false);
+  add(file, QStringLiteral("SaveAs1"), QStringLiteral("Save &As..."), [this] {
+    SaveAs();
+  })->setVisible(false);
+  add(file, QStringLiteral("ExportPng1"), QStringLiteral("Export picture as P&NG..."), [this] {
+    ExportWithDialog(QStringLiteral("PNG images (*.png)"), QStringLiteral("png"),
+                     &GraphViewerWindow::ExportPng);
+  });
+  add(file, QStringLiteral("ExportSvg1"), QStringLiteral("Export picture as S&VG..."), [this] {
+    ExportWithDialog(QStringLiteral("SVG images (*.svg)"), QStringLiteral("svg"),
+                     &GraphViewerWindow::ExportSvg);
+  });
+  add(file, QStringLiteral("ExportCsv1"), QStringLiteral("Export curve as &CSV..."), [this] {
+    ExportWithDialog(QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"),
+                     &GraphViewerWindow::ExportCsv);
+  });
+  file->addSeparator();
+  add(file, QStringLiteral("PrintPreview1"), QStringLiteral("Print Pre&view..."),
+      [this] { PrintPreview(); });
+  add(file, QStringLiteral("Print1"), QStringLiteral("&Print..."), [this] { Print(); });
+  add(file, QStringLiteral("PrintPdf1"), QStringLiteral("Print to P&DF..."), [this] {
+    ExportWithDialog(QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"),
+                     &GraphViewerWindow::PrintToPdf);
+  });
+  add(file, QStringLiteral("PrinterSetup1"), QStringLiteral("P&rint Setup..."),
+      [this] { PrinterSetup(); });
+  file->addSeparator();
+  add(file, QStringLiteral("Exit1"), QStringLiteral("E&xit"),
+      [this] { PostKey(viewer_key::kEscape); });
+}
+
+QPushButton* GraphViewerWindow::SlotButton(int slot) const {
+  if (slot < 1 || slot > CurveSlots::kCount) return nullptr;
+  return slotButtons_[static_cast<std::size_t>(slot - 1)];
+}
+
+QAction* GraphViewerWindow::MenuAction(const QString& name) const {
+  return findChild<QAction*>(name);
+}
+
+// ---- The loop ------------------------------------------------------------------------------
+
+void GraphViewerWindow::PostKey(int code, bool character) {
+  if (character && pending_ != 0) return;
+  pending_ = code;
+  if (wait_ != nullptr) wait_->quit();
+}
+
+int GraphViewerWindow::ReadKey() {
+  while (pending_ == 0 && !closing_) {
+    Q_EMIT keyAwaited();
+    if (pending_ != 0 || closing_) break;
+    QEventLoop loop;
+    wait_ = &loop;
+    loop.exec();
+    wait_ = nullptr;
+  }
+  if (closing_) return 0;
+  return std::exchange(pending_, 0);
+}
+
+int GraphViewerWindow::ShowGraphs(const GraphRequest& request) {
+  ++depth_;
+  slots_.Show(request);
+  graphKind_ = request.graphKind;
+  crosses_ = request.crosses;
+  title_ = Q(GraphTitle(graphKind_, language_));
+  if (depth_ == 1) closing_ = false;
+  pending_ = 0;
+  UpdateCaption();
+  UpdateButtons();
+  Redraw();
+  show();
+  raise();
+  activateWindow();
+  const int code = RunLoop();
+  --depth_;
+  if (depth_ == 0) {
+    traceIndex_.reset();
+    if (services_.pointsTable != nullptr) services_.pointsTable->hide();
+    CloseComments();
+    hide();
+    closing_ = false;
+  }
+  return ExitVirtualKey(closing_ ? viewer_key::kEscape : code);
+}
+
+int GraphViewerWindow::RunLoop() {
+  for (;;) {
+    const int code = ReadKey();
+    if (closing_) return viewer_key::kEscape;
+    const int current = slots_.Current();
+    switch (code) {
+      case viewer_key::kEnter:
+        EnterKey();
+        break;
+      case viewer_key::kTab:
+      case viewer_key::kUp:
+      case viewer_key::kDown:
+        if (slots_.Filled(current)) {
+          Trace(false);
+          Redraw();
+        }
+        break;
+      case viewer_key::kLeft:
+        slots_.SelectPrevious();
+        SelectSlot(slots_.Current());
+        break;
+      case viewer_key::kRight:
+        slots_.SelectNext();
+        SelectSlot(slots_.Current());
+        break;
+      case viewer_key::kMagnifier:
+      case 'l':
+        if (depth_ > 1) return viewer_key::kEscape;
+        if (slots_.Filled(current)) Magnify();
+        break;
+      case viewer_key::kDelete:
+        DeleteCurrent();
+        break;
+      default:
+        if (IsExit(code)) return code;
+        break;
+    }
+    if (arithmeticPending_) {
+      arithmeticPending_ = false;
+      Combine();
+    }
+    if (closing_) return viewer_key::kEscape;
+  }
+}
+
+void GraphViewerWindow::Trace(bool marking, int* firstMark, int* secondMark) {
+  const Curve& curve = slots_.At(slots_.Current());
+  const int count = static_cast<int>(curve.Size());
+  if (count == 0) return;
+  int index = std::clamp(slots_.Cursor(slots_.Current()), 0, count - 1);
+  int marks = 0;
+  bool fromTable = false;
+  traceIndex_ = index;
+  for (;;) {
+    traceIndex_ = index;
+    slots_.SetCursor(slots_.Current(), index);
+    if (!fromTable && services_.pointsTable != nullptr) services_.pointsTable->SelectPoint(index);
+    fromTable = false;
+    canvas_->update();
+    const int code = ReadKey();
+    if (closing_ || code == viewer_key::kEscape || arithmeticPending_) break;
+    if (code == kJumpCode && jumpTo_) {
+      index = std::clamp(*std::exchange(jumpTo_, std::nullopt), 0, count - 1);
+      fromTable = true;
+      continue;
+    }
+    if (marking && code == viewer_key::kEnter) {
+      if (marks == 0) {
+        *firstMark = index;
+        pointButton_->setToolTip(Q(SharedTextsOf(language_).secondPoint));
+        marks = 1;
+        continue;
+      }
+      *secondMark = index;
+      marks = 2;
+      break;
+    }
+    switch (code) {
+      case viewer_key::kUp:
+        index = TraceStep(index, count, TraceKey::kUp);
+        break;
+      case viewer_key::kDown:
+        index = TraceStep(index, count, TraceKey::kDown);
+        break;
+      case viewer_key::kTab:
+        index = TraceStep(index, count, TraceKey::kTab);
+        break;
+      case viewer_key::kEnter:
+        index = TraceStep(index, count, TraceKey::kEnter);
+        break;
+      default:
+        break;
+    }
+  }
+  pointButton_->setToolTip(Q(SharedTextsOf(language_).firstPoint));
+  if (marking && marks < 2 && firstMark != nullptr) *firstMark = -1;
+  traceIndex_.reset();
+  canvas_->update();
+}
+
+void GraphViewerWindow::Magnify() {
+  pointButton_->show();
+  int first = -1;
+  int second = -1;
+  Trace(true, &first, &second);
+  pointButton_->hide();
+  if (first < 0 || second < 0) {
+    Redraw();
+    return;
+  }
+  const std::optional<Curve> part =
+      MagnifiedCurve(slots_.At(slots_.Current()), first, second, MagnifierSlotName(language_));
+  if (!part) {
+    if (services_.ui != nullptr) services_.ui->InfoBox(std::string(TooFewPointsMessage(language_)));
+    Redraw();
+    return;
+  }
+  const CurveSlots outer = slots_;
+  const int kind = graphKind_;
+  const bool crosses = crosses_;
+  GraphRequest request;
+  request.slots.push_back(*part);
+  request.graphKind = kind;
+  ShowGraphs(request);
+  slots_ = outer;
+  graphKind_ = kind;
+  crosses_ = crosses;
+  UpdateCaption();
+  UpdateButtons();
+  Redraw();
+}
+
+void GraphViewerWindow::Combine() {
+  const CombineResult result = CombineIntoFreeSlot(
+      slots_, arithmetic_->FirstSlot(), arithmetic_->Operation(), arithmetic_->SecondSlot());
+  if (result.status != CombineResult::Status::kDone) {
+    if (services_.ui != nullptr) services_.ui->InfoBox(CombineMessage(result.status));
+    return;
+  }
+  UpdateButtons();
+  Redraw();
+}
+
+void GraphViewerWindow::DeleteCurrent() {
+  const int current = slots_.Current();
+  if (!slots_.Filled(current)) return;
+  slots_.Clear(current);
+  UpdateButtons();
+  Redraw();
+}
+
+void GraphViewerWindow::SelectSlot(int slot) {
+  if (Tracing()) PostKey(viewer_key::kEscape);
+  slots_.Select(slot);
+  UpdateButtons();
+  RefillTable();
+}
+
+// ---- Points files --------------------------------------------------------------------------
+
+void GraphViewerWindow::EnterKey() {
+  if (slots_.Filled(slots_.Current())) {
+    SaveAs();
+  } else {
+    OpenPoints();
+  }
+}
+
+const QStringList& GraphViewerWindow::PointsFilters() {
+  static const QStringList filters = {QStringLiteral("pnt files (*.pnt)"),
+                                      QStringLiteral("all files (*)")};
+  return filters;
+}
+
+std::optional<QString> GraphViewerWindow::ChooseFile(bool save, const QStringList& filters,
+                                                     const QString& suffix) {
+  const FileRequest request{services_.pointsFolder, QString(), filters, suffix};
+  std::optional<QString> name =
+      save ? services_.dialogs->Save(request) : services_.dialogs->Open(request);
+  // Every file dialog of the viewer starts where the last one was left.
+  if (name) services_.pointsFolder = QFileInfo(*name).absolutePath();
+  return name;
+}
+
+void GraphViewerWindow::OpenPoints() {
+  if (services_.dialogs == nullptr) return;
+  const std::optional<QString> name = ChooseFile(false, PointsFilters(), QStringLiteral("pnt"));
+  if (!name) return;
+  const std::filesystem::path path = name->toStdString();
+  if (!HasPointsExtension(path)) return;
+  pointsFile_ = *name;
+  try {
+    PointsReadResult read = ReadPointsFile(path);
+    if (read.outcome == PointsReadResult::Outcome::kReadError) {
+      if (services_.ui != nullptr) services_.ui->ErrorBox(read.message);
+      return;
+    }
+    if (read.outcome != PointsReadResult::Outcome::kLoaded) return;
+    slots_.Fill(slots_.Current(), std::move(read.curve));
+  } catch (const std::exception& e) {
+    if (services_.ui != nullptr) services_.ui->ErrorBox(e.what());
+    return;
+  }
+  UpdateCaption();
+  UpdateButtons();
+  Redraw();
+}
+
+void GraphViewerWindow::Save() {
+  if (pointsFile_.isEmpty()) {
+    SaveAs();
+  } else {
+    WritePoints(pointsFile_);
+  }
+}
+
+void GraphViewerWindow::SaveAs() {
+  if (services_.dialogs == nullptr || !slots_.Filled(slots_.Current())) return;
+  const std::optional<QString> name = ChooseFile(true, PointsFilters(), QStringLiteral("pnt"));
+  if (!name) return;
+  pointsFile_ = *name;
+  WritePoints(pointsFile_);
+}
+
+void GraphViewerWindow::WritePoints(const QString& path) {
+  if (!slots_.Filled(slots_.Current())) return;
+  const bool variable = services_.variableStep ? services_.variableStep() : false;
+  try {
+    WritePointsFile(path.toStdString(), slots_.At(slots_.Current()), title_.toStdString(),
+                    variable);
+  } catch (const std::exception& e) {
+    if (services_.ui != nullptr) services_.ui->ErrorBox(e.what());
+  }
+}
+
+// ---- Drawing -------------------------------------------------------------------------------
+
+QSize GraphViewerWindow::PictureSize() const {
+  return canvas_->size();
+}
+
+void GraphViewerWindow::Redraw() {
+  const QSize size = PictureSize();
+  picture_ = LayoutGraph(slots_, size.width(), size.height(), graphKind_, crosses_);
+  UpdateScaleCaptions();
+  canvas_->update();
+  RefillTable();
+}
+
+void GraphViewerWindow::UpdateScaleCaptions() {
+  const SharedTexts& texts = SharedTextsOf(language_);
+  const QString xUnit = QString::fromStdString(picture_.xUnitText);
+  const QString yUnit = QString::fromStdString(picture_.yUnitText);
+  xScale_->setText(picture_.drawn ? Q(texts.scaleX) + xUnit : QString());
+  yScale_->setText(picture_.drawn ? Q(texts.scaleY) + yUnit : QString());
+}
+
+void GraphViewerWindow::UpdateCaption() {
+  setWindowTitle(Q(SharedTextsOf(language_).graphViewerTitle) + QStringLiteral(": ") + title_);
+}
+
+void GraphViewerWindow::ShowPad(TextPadWindow* pad) {
+  if (pad == nullptr) return;
+  pad->show();
+  pad->raise();
+  pad->activateWindow();
+}
+
+void GraphViewerWindow::CloseComments() {
+  comments_->DeleteAll();
+  for (TextPadWindow* pad : {services_.titlePad, services_.commentsPad}) {
+    if (pad != nullptr) pad->close();
+  }
+}
+
+void GraphViewerWindow::UpdateButtons() {
+  for (int slot = 1; slot <= CurveSlots::kCount; ++slot) {
+    QPushButton* button = SlotButton(slot);
+    // Observer curves start with a tab; a button shows the name without it.
+    button->setText(QString::fromStdString(slots_.ButtonText(slot)).trimmed());
+    button->setChecked(slot == slots_.Current());
+  }
+  const bool named = slots_.Filled(slots_.Current());
+  stepDown_->setEnabled(named);
+  stepUp_->setEnabled(named);
+}
+
+void GraphViewerWindow::RefillTable() {
+  if (services_.pointsTable == nullptr) return;
+  const int current = slots_.Current();
+  services_.pointsTable->Fill(slots_.Filled(current) ? &slots_.At(current) : nullptr);
+}
+
+std::optional<GraphCrosshair> GraphViewerWindow::Crosshair() const {
+  if (!traceIndex_ || !picture_.drawn || !slots_.Filled(slots_.Current())) return std::nullopt;
+  const Curve& curve = slots_.At(slots_.Current());
+  const auto i = static_cast<std::size_t>(*traceIndex_);
+  if (i >= curve.Size()) return std::nullopt;
+  return GraphCrosshair{picture_.scale.ToPixel(curve.x[i], curve.y[i]), TraceReadout(curve.x[i]),
+                        TraceReadout(curve.y[i])};
+}
+
+QImage GraphViewerWindow::ScreenImage() const {
+  const QSize size = PictureSize();
+  QImage image = RenderGraph(picture_, size.width(), size.height());
+  if (const auto cross = Crosshair()) {
+    QPainter painter(&image);
+    PaintCrosshair(painter, picture_.scale.frame, *cross);
+  }
+  return image;
+}
+
+QImage GraphViewerWindow::PrintImage() const {
+  const QSize size = PictureSize();
+  const auto text = [](const TextPadWindow* pad) {
+    return pad != nullptr ? PrintedText{pad->Text(), pad->TextFont()} : PrintedText{};
+  };
+  // The comment labels stand on the picture, which lies under the title's band.
+  std::vector<PrintedLabel> labels = comments_->Printed();
+  for (PrintedLabel& label : labels)
+    label.at.ry() += kCaptionBand;
+  return ComposePrintedGraph(
+      WithCaptions(RenderGraph(picture_, size.width(), size.height()), Captions()),
+      text(services_.titlePad), text(services_.commentsPad), labels);
+}
+
+// ---- Printing and exports ------------------------------------------------------------------
+
+bool GraphViewerWindow::PrintToPdf(const QString& path) const {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  return PrintPictureOn(printer, PrintImage());
+}
+
+GraphCaptions GraphViewerWindow::Captions() const {
+  return {title_.trimmed(), xScale_->text() + QStringLiteral("      ") + yScale_->text()};
+}
+
+bool GraphViewerWindow::ExportPng(const QString& path) const {
+  return WithCaptions(ScreenImage(), Captions()).save(path, "PNG");
+}
+
+bool GraphViewerWindow::ExportSvg(const QString& path) const {
+  const QSize size = PictureSize();
+  QSvgGenerator svg;
+  svg.setFileName(path);
+  const QSize page(size.width(), size.height() + 2 * kCaptionBand);
+  svg.setSize(page);
+  svg.setViewBox(QRect(QPoint(0, 0), page));
+  svg.setTitle(title_.trimmed());
+  QPainter painter;
+  if (!painter.begin(&svg)) return false;
+  PaintCaptions(painter, Captions(), size.width(), size.height());
+  painter.translate(0, kCaptionBand);
+  PaintGraph(painter, picture_, size.width(), size.height());
+  return painter.end();
+}
+
+bool GraphViewerWindow::ExportCsv(const QString& path) const {
+  if (!slots_.Filled(slots_.Current())) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+  QTextStream out(&file);
+  out << "X,Y\n";
+  const Curve& curve = slots_.At(slots_.Current());
+  for (std::size_t i = 0; i < curve.Size(); ++i)
+    out << QString::number(curve.x[i], 'g', 17) << ',' << QString::number(curve.y[i], 'g', 17)
+        << '\n';
+  out.flush();
+  return file.error() == QFileDevice::NoError;
+}
+
+void GraphViewerWindow::ExportWithDialog(const QString& filter, const QString& suffix,
+                                         bool (GraphViewerWindow::*exporter)(const QString&)
+                                             const) {
+  if (services_.dialogs == nullptr) return;
+  const std::optional<QString> name = ChooseFile(true, {filter}, suffix);
+  if (!name) return;
+  if (!(this->*exporter)(*name) && services_.ui != nullptr)
+    services_.ui->ErrorBox("Could not write " + name->toStdString());
+}
+
+void GraphViewerWindow::PrintPreview() {
+  if (services_.preview == nullptr) return;
+  services_.preview->SetPicture(PrintImage());
+  ExecOver(*services_.preview, this);
+  services_.preview->SetPicture(QImage());
+}
+
+void GraphViewerWindow::Print() {
+  QPrintDialog dialog(printer_.get(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  PrintPictureOn(*printer_, PrintImage());
+}
+
+void GraphViewerWindow::PrinterSetup() {
+  QPageSetupDialog dialog(printer_.get(), this);
+  dialog.exec();
+}
+
+// ---- Window events -------------------------------------------------------------------------
+
+void GraphViewerWindow::closeEvent(QCloseEvent* event) {
+  // Inside the loop a close only asks the loop to end; the loop then hides the window.
+  if (depth_ > 0) {
+    if (!closing_) {
+      closing_ = true;
+      if (wait_ != nullptr) wait_->quit();
+    }
+    event->ignore();
+    return;
+  }
+  if (services_.pointsTable != nullptr) services_.pointsTable->hide();
+  CloseComments();
+  QWidget::closeEvent(event);
+}
+
+void GraphViewerWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Redraw();
+}
+
+bool GraphViewerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  // Keys typed into the selectors or the comment edit box are theirs, not the viewer's.
+  if (arithmetic_->SelectorFocused() || comments_->TakesKeys(widget)) return false;
+  return KeyFromEvent(*static_cast<QKeyEvent*>(event));
+}
+
+bool GraphViewerWindow::KeyFromEvent(const QKeyEvent& key) {
+  if ((key.modifiers() & Qt::AltModifier) != 0 && key.key() == Qt::Key_A) {
+    arithmeticButton_->toggle();
+    return true;
+  }
+  if ((key.modifiers() & Qt::AltModifier) != 0 && key.key() == Qt::Key_C) {
+    commentsButton_->toggle();
+    return true;
+  }
+  if (const std::optional<int> code = CodeOfKey(key.key())) {
+    PostKey(*code);
+    return true;
+  }
+  const QString text = key.text();
+  if (text.size() == 1 && text.at(0).unicode() > ' ' && text.at(0).unicode() < 0x80 &&
+      (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == 0) {
+    PostKey(text.at(0).unicode(), true);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace zarvex::app

@@ -1,0 +1,197 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/viewer/graph_painter.h"
+#include "app/viewer/text_pad_window.h"
+#include "core/graphs/curve_slots.h"
+#include "core/graphs/graph_layout.h"
+#include "core/lang/language.h"
+#include "core/ui/ui.h"
+
+class QAction;
+class QEventLoop;
+class QKeyEvent;
+class QLabel;
+class QMenuBar;
+class QPrinter;
+class QPushButton;
+class QToolButton;
+
+namespace zarvex::app {
+
+class ArithmeticPanel;
+class FileDialogs;
+class GraphCanvas;
+class GraphComments;
+class PointsTableWindow;
+class PrintPreviewWindow;
+
+// The key codes the viewer's loop reads: the text-mode scan codes its buttons and keys post.
+namespace viewer_key {
+inline constexpr int kTab = 9;
+inline constexpr int kEnter = 13;
+inline constexpr int kEscape = 27;
+inline constexpr int kHome = 71;
+inline constexpr int kUp = 72;
+inline constexpr int kPageUp = 73;
+inline constexpr int kLeft = 75;
+inline constexpr int kMagnifier = 76;  // also "L"
+inline constexpr int kRight = 77;
+inline constexpr int kEnd = 79;
+inline constexpr int kDown = 80;
+inline constexpr int kPageDown = 81;
+inline constexpr int kInsert = 82;
+inline constexpr int kDelete = 83;
+inline constexpr int kF1 = 59;
+}  // namespace viewer_key
+
+// "Graph viewer" (TFormGraphPg): five curve slots on one pair of automatically scaled axes, driven
+// like a text-mode program. ShowGraphs draws and then reads posted key codes until an exit key;
+// buttons and menu items only post codes. The crosshair trace, the magnifier, deleting, points
+// files, the points table, curve arithmetic, printing and exports all act on the current slot.
+class GraphViewerWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit GraphViewerWindow(QWidget* parent = nullptr);
+  ~GraphViewerWindow() override;
+
+  // What the viewer talks through: messages, file dialogs, the print preview and the points
+  // table. `variableStep` tells the points file how the last run stepped.
+  struct Services {
+    Ui* ui = nullptr;
+    FileDialogs* dialogs = nullptr;
+    PrintPreviewWindow* preview = nullptr;
+    PointsTableWindow* pointsTable = nullptr;
+    // Printed over and under the picture.
+    TextPadWindow* titlePad = nullptr;
+    TextPadWindow* commentsPad = nullptr;
+    std::function<bool()> variableStep;
+    QString pointsFolder;
+  };
+  void SetServices(Services services);
+  // The font dialog of the comment labels and of the text pads.
+  void SetFontChooser(FontChooser chooser);
+  // The caption, the scale captions, the point prompts, the graph titles, the magnifier's slot
+  // name and its message follow the interface language.
+  void SetLanguage(Language language);
+  // The folder of the points files' open and save dialogs, as the path window sets it.
+  void SetPointsFolder(QString folder) { services_.pointsFolder = std::move(folder); }
+  [[nodiscard]] const QString& PointsFolder() const { return services_.pointsFolder; }
+
+  // Shows the curves and returns the key that ended the loop, as the port's virtual key (Esc,
+  // Home, Page Up, End, Page Down); a window closed by the user counts as Esc.
+  int ShowGraphs(const GraphRequest& request);
+  // Posts a key code for the loop (viewer_key); a character is dropped while another waits.
+  void PostKey(int code, bool character = false);
+
+  [[nodiscard]] const CurveSlots& Slots() const { return slots_; }
+  [[nodiscard]] bool Running() const { return depth_ > 0; }
+  [[nodiscard]] bool Tracing() const { return traceIndex_.has_value(); }
+  [[nodiscard]] std::optional<int> TraceIndex() const { return traceIndex_; }
+  [[nodiscard]] const GraphPicture& Picture() const { return picture_; }
+  [[nodiscard]] QString Title() const { return title_; }
+  [[nodiscard]] QString PointsFileName() const { return pointsFile_; }
+  [[nodiscard]] ArithmeticPanel& Arithmetic() const { return *arithmetic_; }
+  [[nodiscard]] GraphComments& Comments() const { return *comments_; }
+  [[nodiscard]] QPushButton* SlotButton(int slot) const;
+  [[nodiscard]] QAction* MenuAction(const QString& name) const;
+
+  // The picture as the screen shows it, crosshair included.
+  [[nodiscard]] QImage ScreenImage() const;
+  // The page for paper, black on white: the title pad's lines, the picture between its title
+  // and its scale captions with its comment labels, the comments pad's lines.
+  [[nodiscard]] QImage PrintImage() const;
+  // The title and the scale captions as every output of the graph carries them.
+  [[nodiscard]] GraphCaptions Captions() const;
+  bool PrintToPdf(const QString& path) const;
+  bool ExportPng(const QString& path) const;
+  bool ExportSvg(const QString& path) const;
+  // The current slot's points as "X,Y" lines; false for an empty slot or an unwritable file.
+  bool ExportCsv(const QString& path) const;
+
+ Q_SIGNALS:
+  // The loop is about to wait for a key: the tests post their keys here.
+  void keyAwaited();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  friend class GraphCanvas;
+  void BuildWindow();
+  void BuildMenu(QMenuBar* bar);
+  int RunLoop();
+  int ReadKey();
+  void Redraw();
+  void UpdateCaption();
+  void UpdateScaleCaptions();
+  void ShowPad(TextPadWindow* pad);
+  void CloseComments();
+  void UpdateButtons();
+  void RefillTable();
+  void Trace(bool marking, int* firstMark = nullptr, int* secondMark = nullptr);
+  void Magnify();
+  void Combine();
+  void DeleteCurrent();
+  void EnterKey();
+  static const QStringList& PointsFilters();
+  // A file chosen in a dialog that starts in the points folder, which then follows the choice.
+  std::optional<QString> ChooseFile(bool save, const QStringList& filters, const QString& suffix);
+  void OpenPoints();
+  void Save();
+  void SaveAs();
+  void WritePoints(const QString& path);
+  void SelectSlot(int slot);
+  void PrintPreview();
+  void Print();
+  void PrinterSetup();
+  void ExportWithDialog(const QString& filter, const QString& suffix,
+                        bool (GraphViewerWindow::*exporter)(const QString&) const);
+  [[nodiscard]] bool KeyFromEvent(const QKeyEvent& key);
+  [[nodiscard]] QSize PictureSize() const;
+  [[nodiscard]] std::optional<GraphCrosshair> Crosshair() const;
+
+  Services services_;
+  CurveSlots slots_;
+  GraphPicture picture_;
+  int graphKind_ = 0;
+  bool crosses_ = false;
+  QString title_;
+  QString pointsFile_;
+  bool closing_ = false;
+  int pending_ = 0;
+  QEventLoop* wait_ = nullptr;
+  int depth_ = 0;  // 1 inside ShowGraphs, more inside magnified sub-views
+  bool leaveSubView_ = false;
+  bool arithmeticPending_ = false;
+  std::optional<int> jumpTo_;
+  std::optional<int> traceIndex_;
+
+  GraphCanvas* canvas_ = nullptr;
+  QLabel* xScale_ = nullptr;
+  QLabel* yScale_ = nullptr;
+  std::array<QPushButton*, CurveSlots::kCount> slotButtons_{};
+  QPushButton* pointButton_ = nullptr;
+  QToolButton* stepDown_ = nullptr;
+  QToolButton* stepUp_ = nullptr;
+  QPushButton* arithmeticButton_ = nullptr;
+  ArithmeticPanel* arithmetic_ = nullptr;
+  QPushButton* commentsButton_ = nullptr;
+  GraphComments* comments_ = nullptr;
+  FontChooser fontChooser_;
+  Language language_ = Language::kEnglish;
+  std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace zarvex::app
