@@ -71,7 +71,6 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
                                  services_.prompts, services_.fileDialogs, services_.snapshots);
   ui_->Attach(*status_, *view_, *this);
   session_->scheme.SetChangeCallback([this](const CellArea& area) { view_->RedrawCells(area); });
-  ConnectButtons();
 
   SetUndoCommands(false, false);
   SetButtonEnabled("SpeedButton1", false);
@@ -98,7 +97,7 @@ void MainWindow::BuildLayout() {
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  speedBar_ = new SpeedBar(central);
+  speedBar_ = new SpeedBar(*this, central);
   layout->addWidget(speedBar_);
   auto* middle = new QHBoxLayout;
   middle->setSpacing(0);
@@ -123,25 +122,6 @@ void MainWindow::BuildLayout() {
     status_->ShowBlockName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     session_->scheme.saved = false;
   });
-}
-
-void MainWindow::ConnectButtons() {
-  const auto on = [this](const char* name, auto handler) {
-    connect(Button(QString::fromLatin1(name)), &QAbstractButton::clicked, this, handler);
-  };
-  // Cut, Copy, Paste and Del act in the advanced editor only, which connects them itself.
-  on("NewBtn", &MainWindow::NewFromSpeedBar);
-  on("OpenBtn", &MainWindow::OpenScheme);
-  on("SaveBtn", &MainWindow::SaveScheme);
-  on("EditBtn", &MainWindow::EditFromSpeedBar);
-  on("BankBtn", &MainWindow::BankFromSpeedBar);
-  on("RunBtn", &MainWindow::RunFromSpeedBar);
-  on("SolveBtn", &MainWindow::SolveFromSpeedBar);
-  on("UndoBtn", &MainWindow::Undo);
-  on("RedoBtn", &MainWindow::Redo);
-  on("editor", [this](bool checked) { parts_->editor.Advanced().Switch(checked); });
-  on("SpeedButton1", &MainWindow::ShowParameterTable);
-  on("ExitBtn", [this] { close(); });
 }
 
 QAction* MainWindow::Action(const QString& name) const {
@@ -330,6 +310,10 @@ void MainWindow::ShowOrHideBank() {
 void MainWindow::SwitchAdvancedEditor() {
   // A checkable button's click toggles it itself.
   Button(QStringLiteral("editor"))->click();
+}
+
+void MainWindow::SetAdvancedEditor(bool on) {
+  parts_->editor.Advanced().Switch(on);
 }
 
 void MainWindow::EditorCommand(int command) {

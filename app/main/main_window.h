@@ -110,7 +110,9 @@ class MainWindow : public QMainWindow, private FileMenuHost {
   void Redo();
   void StartEditing();
   void ShowOrHideBank();
+  // The menu's item clicks the speed button, which turns the advanced editor on or off.
   void SwitchAdvancedEditor();
+  void SetAdvancedEditor(bool on);
   // A command of the keyboard editor on the marked area or a block file.
   void EditorCommand(int command);
   void RedrawScheme();
@@ -181,7 +183,6 @@ class MainWindow : public QMainWindow, private FileMenuHost {
   void RefillDescriptionsTable() override;
 
   void BuildLayout();
-  void ConnectButtons();
   void FormShow();
   void FormActivate();
   bool FormKeyDown(const QKeyEvent& key);
