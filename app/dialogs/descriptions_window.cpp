@@ -14,8 +14,6 @@
 #include <algorithm>
 
 #include "app/editor/bank_view.h"
-#include "app/help/test_scheme_commands.h"
-#include "app/main/features.h"
 #include "app/main/main_window.h"
 #include "app/main/status_line.h"
 #include "app/main/window_set.h"
@@ -213,18 +211,10 @@ void DescriptionsWindow::SetMenuChecked(const char* name, bool on) {
 }
 
 DescriptionsWindow& InstallDescriptions(MainWindow& main, WindowSet& windows) {
-  auto* window = new DescriptionsWindow(main, &main);
-  windows.Replace(QStringLiteral("TDiscrip"), window);
-  Features& f = main.GetFeatures();
-  f.clearDescriptions = [window] { window->ClearTable(); };
-  // The table is filled from the texts the file brought, so applying it would change nothing;
-  // no redraw either, as an opened picture must stay on the surface.
-  f.refillDescriptions = [window] { window->Refill(); };
-
+  DescriptionsWindow* window = &windows.Descriptions();
   // "Обновить" is there for blocks added from the bank while the window is open.
   QObject::connect(main.Button(QStringLiteral("BankBtn")), &QAbstractButton::clicked, window,
                    [&main, window] { window->SetUpdateOffered(main.Bank().isVisible()); });
-  new TestSchemeCommands(main);
   return *window;
 }
 

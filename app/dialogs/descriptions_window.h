@@ -54,8 +54,7 @@ class DescriptionsWindow : public QDialog {
   QPushButton* update_ = nullptr;
 };
 
-// Builds the window in the place of its placeholder, fills the main window's hooks for it, and
-// adds the help pop-up's test-scheme command, whose loaded schemes bring their descriptions.
+// Offers the window's "Обновить" while the bank is shown.
 DescriptionsWindow& InstallDescriptions(MainWindow& main, WindowSet& windows);
 
 }  // namespace zarvex::app

@@ -147,10 +147,10 @@ void PathWindow::Ok() {
   accept();
 }
 
-PathSettings::PathSettings(MainWindow& main) : QObject(&main), main_(main) {
-  main.GetFeatures().showPaths = [this] { Show(); };
-  const auto* features = main_.findChild<ParameterFeatures*>();
-  if (features != nullptr && features->Folders()) UseFolders(features->Paths());
+PathSettings::PathSettings(MainWindow& main, ParameterFeatures& parameters,
+                           GraphViewerWindow& viewer)
+    : QObject(&main), main_(main), parameters_(parameters), viewer_(viewer) {
+  if (parameters_.Folders()) UseFolders(parameters_.Paths());
 }
 
 void PathSettings::UseFolders(const WorkFolders& folders) {
@@ -163,23 +163,20 @@ void PathSettings::UseFolders(const WorkFolders& folders) {
     return folder;
   };
   main_.Files().SetSchemesFolder(made(folders.schemes));
-  if (auto* viewer = main_.findChild<GraphViewerWindow*>())
-    viewer->SetPointsFolder(made(folders.points));
+  viewer_.SetPointsFolder(made(folders.points));
 }
 
 fs::path PathSettings::ProgramFolder() const {
-  const auto* features = main_.findChild<ParameterFeatures*>();
-  if (features != nullptr && features->Folders()) return features->Folders()->programFolder;
+  if (parameters_.Folders()) return parameters_.Folders()->programFolder;
   return QCoreApplication::applicationDirPath().toStdString();
 }
 
 std::unique_ptr<PathWindow> PathSettings::MakeWindow() {
   PathWindow::Setup setup;
   setup.programFolder = ProgramFolder();
-  const auto* features = main_.findChild<ParameterFeatures*>();
-  if (features != nullptr) setup.current = features->Paths();
-  if (features != nullptr && features->Folders()) {
-    setup.defaults = PathWindowDefaults(*features->Folders());
+  setup.current = parameters_.Paths();
+  if (parameters_.Folders()) {
+    setup.defaults = PathWindowDefaults(*parameters_.Folders());
   } else {
     // Without settings the program's own folder stands in, as it does on Windows.
     ProgramFolders here;
@@ -200,10 +197,8 @@ void PathSettings::Show() {
 
 bool PathSettings::Apply(const WorkFolders& folders) {
   UseFolders(folders);
-  auto* features = main_.findChild<ParameterFeatures*>();
-  if (features == nullptr) return true;
-  features->SetPaths(folders);
-  ProfileFile* ini = features->Ini();
+  parameters_.SetPaths(folders);
+  ProfileFile* ini = parameters_.Ini();
   if (ini == nullptr) return true;
   // The file on disk is the one to keep: another window may have written it since start.
   ini->Reload();
@@ -216,8 +211,9 @@ bool PathSettings::Apply(const WorkFolders& folders) {
   return true;
 }
 
-PathSettings& InstallPathWindow(MainWindow& main) {
-  return *new PathSettings(main);
+PathSettings& InstallPathWindow(MainWindow& main, ParameterFeatures& parameters,
+                                GraphViewerWindow& viewer) {
+  return *new PathSettings(main, parameters, viewer);
 }
 
 }  // namespace zarvex::app

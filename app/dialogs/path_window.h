@@ -17,7 +17,9 @@ class Ui;
 
 namespace zarvex::app {
 
+class GraphViewerWindow;
 class MainWindow;
+class ParameterFeatures;
 
 // The folder chooser behind "Обзор...": the chosen folder, nullopt when cancelled. The tests
 // answer it without a dialog.
@@ -71,7 +73,7 @@ class PathSettings : public QObject {
   Q_OBJECT
 
  public:
-  explicit PathSettings(MainWindow& main);
+  PathSettings(MainWindow& main, ParameterFeatures& parameters, GraphViewerWindow& viewer);
 
   // A window set up over the current folders; the menu item shows it modally.
   [[nodiscard]] std::unique_ptr<PathWindow> MakeWindow();
@@ -87,9 +89,12 @@ class PathSettings : public QObject {
   [[nodiscard]] std::filesystem::path ProgramFolder() const;
 
   MainWindow& main_;
+  ParameterFeatures& parameters_;
+  GraphViewerWindow& viewer_;
 };
 
-// Plugs the path window into the main window's "Path1".
-PathSettings& InstallPathWindow(MainWindow& main);
+// Makes the path window's settings for the main window's "Path1".
+PathSettings& InstallPathWindow(MainWindow& main, ParameterFeatures& parameters,
+                                GraphViewerWindow& viewer);
 
 }  // namespace zarvex::app

@@ -127,11 +127,9 @@ void AdvancedEditorView::BuildMenus() {
 }
 
 void AdvancedEditorView::ConnectButtons() {
+  // The main window leaves these buttons to the advanced editor, the only mode they act in.
   const auto rewire = [this](const char* name, auto handler) {
-    QAbstractButton* button = main_.Button(QString::fromLatin1(name));
-    // The main window's placeholder for these buttons gives way to the real commands.
-    disconnect(button, &QAbstractButton::clicked, &main_, nullptr);
-    connect(button, &QAbstractButton::clicked, this, handler);
+    connect(main_.Button(QString::fromLatin1(name)), &QAbstractButton::clicked, this, handler);
   };
   rewire("CutBtn", [this] { CutClick(); });
   rewire("CopyBtn", [this] { CopyClick(); });

@@ -13,6 +13,7 @@
 #include "app/editor/scheme_view.h"
 #include "app/main/file_menu.h"
 #include "app/main/main_window.h"
+#include "app/main/solve_wiring.h"
 #include "app/main/status_line.h"
 #include "app/main/undo_snapshot_store.h"
 #include "app/port/key_translation.h"
@@ -83,7 +84,6 @@ EditorWiring::EditorWiring(MainWindow& main, TempFolder& temp, UndoSnapshotStore
 
   snapshots_.beforeChange = [this](const Scheme&) { Snapshot(); };
   advancedView_ = std::make_unique<AdvancedEditorView>(main, advanced_, *this, dialogs);
-  InstallFeatures();
   ConnectMouse();
 }
 
@@ -92,23 +92,10 @@ EditorWiring::~EditorWiring() {
   undo_.RemoveFiles();
 }
 
-void EditorWiring::InstallFeatures() {
-  Features& f = main_.GetFeatures();
-  f.startEditor = [this] { StartEditor(); };
-  f.editorKey = [this](int key) { EditorKey(key); };
-  f.bankKey = [this](int key) { BankKey(key); };
-  f.leaveBankNavigation = [this] { LeaveBank(); };
-  f.editorCommand = [this](int command) { EditorCommand(command); };
-  f.undo = [this] { UndoClick(); };
-  f.redo = [this] { RedoClick(); };
-  f.advancedEditor = [this](bool on) { advancedView_->Switch(on); };
-  f.leaveAdvancedEditor = [this] { advancedView_->Leave(); };
-  f.advancedEditorKey = [this](int qtKey) { return advancedView_->Key(qtKey); };
-  f.clearScreen = [this] {
-    if (main_.GetSession().scheme.mode == "Run") return;
-    Step([this] { advanced_.ClearScreenNow(); });
-    UpdateUndoButtons();
-  };
+void EditorWiring::ClearScreen() {
+  if (main_.GetSession().scheme.mode == "Run") return;
+  Step([this] { advanced_.ClearScreenNow(); });
+  UpdateUndoButtons();
 }
 
 // ---- Keyboard editor -----------------------------------------------------------------------
@@ -277,8 +264,7 @@ void EditorWiring::Reload(bool redo) {
   const std::uint8_t held = scheme.currentElement;
   if (!advanced) {
     // The run's arrays point into the blocks that the reload replaces.
-    if (scheme.mode == "Run" && main_.GetFeatures().releaseRunArrays)
-      main_.GetFeatures().releaseRunArrays();
+    if (scheme.mode == "Run") main_.Parts().run.ReleaseRunArrays();
     if (scheme.mode == "Bank") {
       LeaveBank();
       main_.Bank().SetHighlight(std::nullopt);
@@ -303,7 +289,7 @@ void EditorWiring::Reload(bool redo) {
     main_.View().RedrawScheme();
   } else {
     main_.View().RedrawScheme();
-    main_.Edit2Click();
+    main_.StartEditing();
   }
   UpdateUndoButtons();
 }

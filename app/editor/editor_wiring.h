@@ -21,7 +21,7 @@ class TempFolder;
 class UndoSnapshotStore;
 
 // The keyboard and mouse editor, the bank navigation, undo and redo and the advanced editor,
-// plugged into the main window's feature hooks. Owned by the main window (a child object).
+// which the main window calls in its modes. Owned by the main window (a child object).
 class EditorWiring : public QObject {
   Q_OBJECT
 
@@ -43,6 +43,17 @@ class EditorWiring : public QObject {
   void UndoClick();
   void RedoClick();
 
+  // The editor's start (cursor shown) and one key step.
+  void StartEditor();
+  void EditorKey(int virtualKey);
+  // The bank navigation by keyboard: one key step, and leaving it.
+  void BankKey(int virtualKey);
+  void LeaveBank();
+  // Commands on the marked area and block files (editor command codes of the keyboard editor).
+  void EditorCommand(int command);
+  // The advanced editor's "clear screen" (Ctrl+Del in every mode but Run).
+  void ClearScreen();
+
   // Runs an editor action with the cursor erased, the viewport in step with the scroll bars
   // before it, and the scroll bars and the cursor ghost brought up to date after it.
   template <typename Action>
@@ -53,12 +64,6 @@ class EditorWiring : public QObject {
   }
 
  private:
-  void InstallFeatures();
-  void StartEditor();
-  void EditorKey(int virtualKey);
-  void BankKey(int virtualKey);
-  void LeaveBank();
-  void EditorCommand(int command);
   void ShowBankHighlight();
   void BeforeStep();
   void AfterStep();

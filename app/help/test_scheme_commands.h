@@ -7,6 +7,8 @@
 namespace zarvex::app {
 
 class MainWindow;
+class ParameterFeatures;
+class WindowSet;
 
 // The help pop-up's test-scheme commands: the test scheme of a block type, read from the tests
 // folder that the settings file names at the moment of the click, and the description of the
@@ -15,9 +17,9 @@ class TestSchemeCommands : public QObject {
   Q_OBJECT
 
  public:
-  // Plugs itself into the help pop-up of the main window's parameter features, and opens that
-  // pop-up over a large block of the scheme in "Run".
-  explicit TestSchemeCommands(MainWindow& main);
+  // Plugs itself into the help pop-up of the parameter features, and opens that pop-up over a
+  // large block of the scheme in "Run".
+  TestSchemeCommands(MainWindow& main, ParameterFeatures& parameters, WindowSet& windows);
 
   // "&Загрузить тестовую схему" for a block type.
   TestSchemeLoad::Outcome Load(int blockType);
@@ -31,6 +33,8 @@ class TestSchemeCommands : public QObject {
   void SchemeClicked(QPoint pixel, Qt::MouseButton button);
 
   MainWindow& main_;
+  ParameterFeatures& parameters_;
+  WindowSet& windows_;
 };
 
 }  // namespace zarvex::app

@@ -55,9 +55,13 @@ LanguageWiring::LanguageWiring(MainWindow& main, WindowSet& windows, ProfileFile
 
 QWidget* LanguageWiring::WindowNamed(const QString& name) const {
   if (name == QLatin1String(kGraphViewerWindow.data(), kGraphViewerWindow.size()))
-    return windows_.Window(QStringLiteral("TFormGraphPg"));
+    return &windows_.Viewer();
   if (name == main_.objectName()) return &main_;
-  return windows_.Window(name);
+  // The tables name the other windows by their design names.
+  for (QWidget* window : windows_.Created()) {
+    if (window->objectName() == name) return window;
+  }
+  return nullptr;
 }
 
 void LanguageWiring::ApplyCaption(const std::string& control, const QString& text) {
@@ -93,9 +97,7 @@ void LanguageWiring::ApplyHint(const std::string& control, const QString& text) 
     return;
   }
   if (QAction* action = main_.Action(name)) action->setStatusTip(text);
-  if (main_.Button(name) != nullptr) {
-    if (auto* bar = main_.findChild<SpeedBar*>()) bar->SetHint(name, text);
-  }
+  if (main_.Button(name) != nullptr) main_.Bar().SetHint(name, text);
 }
 
 void LanguageWiring::SetLanguage(Language language) {
@@ -116,9 +118,7 @@ void LanguageWiring::ApplyToWindows(Language language) {
   for (const auto& [control, text] : state_.hints)
     ApplyHint(control, Q(text));
   // After the tables: the viewer's caption carries the graph's title behind the viewer's name.
-  if (auto* viewer =
-          qobject_cast<GraphViewerWindow*>(windows_.Window(QStringLiteral("TFormGraphPg"))))
-    viewer->SetLanguage(language);
+  windows_.Viewer().SetLanguage(language);
   windows_.Preview().SetLanguage(language);
   main_.Labels().romanianNames = !state_.russianBlockNames;
   main_.View().RedrawScheme();

@@ -6,6 +6,9 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include "app/main/main_window.h"
+#include "app/main/status_clock.h"
+
 namespace zarvex::app {
 namespace {
 
@@ -18,97 +21,128 @@ constexpr unsigned kSub = F::kSubmenu;
 constexpr unsigned kRun = F::kRunMode;
 constexpr unsigned kEdit = F::kEditGroup;
 
+// Solve dispatcher command codes.
+constexpr int kHarmonicLinearisation = 64;
+constexpr int kPopov = 69;
+constexpr int kCharacteristics = 71;
+constexpr int kStability = 72;
+constexpr int kQuality = 73;
+constexpr int kRoots = 74;
+constexpr int kOptimMaxAw = 75;
+constexpr int kOther = 76;
+
+// Editor command codes of the marked-area items.
+constexpr int kMarkBegin = 23;
+constexpr int kMarkEnd = 24;
+constexpr int kCopyArea = 25;
+constexpr int kMoveArea = 26;
+constexpr int kDeleteArea = 27;
+constexpr int kZoomCommand = 29;
+constexpr int kReadBlock = 30;
+constexpr int kWriteBlock = 31;
+constexpr int kClearScreen = 32;
+
+// Languages by their numbers in the settings file, and the help commands.
+constexpr int kRomanian = 0;
+constexpr int kRussian = 1;
+constexpr int kEnglish = 2;
+constexpr int kHelpContents = 0;
+constexpr int kHelpSearch = 1;
+constexpr int kHelpOnHelp = 2;
+
+using W = MainWindow;
+
 // clang-format off
 constexpr MenuItem kItems[] = {
-    {"File1", nullptr, "&File", "", kSub, nullptr},
-    {"New1", "File1", "&New", "Ctrl+N", 0, nullptr},
-    {"Open1", "File1", "&Open...", "Ctrl+O", 0, nullptr},
-    {"Save1", "File1", "&Save", "Ctrl+S", 0, nullptr},
-    {"SaveAs1", "File1", "Save &As...", "", 0, nullptr},
-    {"PrintPrew1", "File1", "Print Preview", "", kSep, nullptr},
-    {"PrinterSetup1", "File1", "Printer Setup", "", 0, nullptr},
-    {"Print1", "File1", "&Print...", "Ctrl+P", 0, nullptr},
-    {"Exit1", "File1", "E&xit", "Alt+X", kSep, nullptr},
+    {"File1", nullptr, "&File", "", kSub, nullptr, nullptr},
+    {"New1", "File1", "&New", "Ctrl+N", 0, nullptr, [](W& w, bool) { w.NewScheme(); }},
+    {"Open1", "File1", "&Open...", "Ctrl+O", 0, nullptr, [](W& w, bool) { w.OpenScheme(); }},
+    {"Save1", "File1", "&Save", "Ctrl+S", 0, nullptr, [](W& w, bool) { w.SaveScheme(); }},
+    {"SaveAs1", "File1", "Save &As...", "", 0, nullptr, [](W& w, bool) { w.SaveSchemeAs(); }},
+    {"PrintPrew1", "File1", "Print Preview", "", kSep, nullptr, [](W& w, bool) { w.ShowPrintPreview(); }},
+    {"PrinterSetup1", "File1", "Printer Setup", "", 0, nullptr, [](W& w, bool) { w.SetUpPrinter(); }},
+    {"Print1", "File1", "&Print...", "Ctrl+P", 0, nullptr, [](W& w, bool) { w.PrintScheme(); }},
+    {"Exit1", "File1", "E&xit", "Alt+X", kSep, nullptr, [](W& w, bool) { w.close(); }},
 
-    {"Edit1", nullptr, "&Edit", "", kSub, nullptr},
-    {"Undo1", "Edit1", "&Undo", "Ctrl+Z", 0, nullptr},
-    {"Redo1", "Edit1", "&Redo", "Ctrl+Y", 0, nullptr},
-    {"Edit2", "Edit1", "&Edit", "Ctrl+E", kSep, nullptr},
-    {"Banck1", "Edit1", "&Banck of Blocks", "F2", kEdit, nullptr},
-    {"N20", "Edit1", "Редактор схем", "Ctrl+A", 0, nullptr},
-    {"MarkBegin1", "Edit1", "MarkBe&gin", "Ctrl+B", kHidden | kEdit, nullptr},
-    {"MarkEnd1", "Edit1", "MarkEn&d", "Ctrl+K", kHidden | kEdit, nullptr},
-    {"Cut1", "Edit1", "Dele&te", "Del", kHidden | kEdit, nullptr},
-    {"Copy1", "Edit1", "&Copy", "", kHidden | kEdit, nullptr},
-    {"Paste1", "Edit1", "&Move", "", kHidden | kEdit, nullptr},
-    {"ReadBlockFrom1", "Edit1", "&Read block from ...", "", kHidden | kEdit, nullptr},
-    {"WriteBlockTo1", "Edit1", "&Write Block To...", "", kHidden | kEdit, nullptr},
-    {"Zoom1", "Edit1", "&Zoom", "Ctrl+M", kHidden | kEdit, nullptr},
-    {"Delete1", "Edit1", "Clear &screen", "", kHidden | kEdit, nullptr},
-    {"N7", "Edit1", "Обновить экран", "F3", kSep, nullptr},
-    {"N26", "Edit1", "Надписи и текстовые комментарии", "F4", 0, nullptr},
-    {"N24", "Edit1", "Подсказки к элементам", "", kHidden | kOn, nullptr},
-    {"N25", "Edit1", "Пояснение к элементам", "", kHidden | kOn, nullptr},
-    {"N23", "Edit1", "Автоматическое проставление стрелок", "", kSep | kOn, nullptr},
-    {"N27", "Edit1", "Элемент в центре рабочей области ", "", kCheck, nullptr},
+    {"Edit1", nullptr, "&Edit", "", kSub, nullptr, nullptr},
+    {"Undo1", "Edit1", "&Undo", "Ctrl+Z", 0, nullptr, [](W& w, bool) { w.Undo(); }},
+    {"Redo1", "Edit1", "&Redo", "Ctrl+Y", 0, nullptr, [](W& w, bool) { w.Redo(); }},
+    {"Edit2", "Edit1", "&Edit", "Ctrl+E", kSep, nullptr, [](W& w, bool) { w.StartEditing(); }},
+    {"Banck1", "Edit1", "&Banck of Blocks", "F2", kEdit, nullptr, [](W& w, bool) { w.ShowOrHideBank(); }},
+    {"N20", "Edit1", "Редактор схем", "Ctrl+A", 0, nullptr, [](W& w, bool) { w.SwitchAdvancedEditor(); }},
+    {"MarkBegin1", "Edit1", "MarkBe&gin", "Ctrl+B", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kMarkBegin); }},
+    {"MarkEnd1", "Edit1", "MarkEn&d", "Ctrl+K", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kMarkEnd); }},
+    {"Cut1", "Edit1", "Dele&te", "Del", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kDeleteArea); }},
+    {"Copy1", "Edit1", "&Copy", "", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kCopyArea); }},
+    {"Paste1", "Edit1", "&Move", "", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kMoveArea); }},
+    {"ReadBlockFrom1", "Edit1", "&Read block from ...", "", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kReadBlock); }},
+    {"WriteBlockTo1", "Edit1", "&Write Block To...", "", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kWriteBlock); }},
+    {"Zoom1", "Edit1", "&Zoom", "Ctrl+M", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kZoomCommand); }},
+    {"Delete1", "Edit1", "Clear &screen", "", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kClearScreen); }},
+    {"N7", "Edit1", "Обновить экран", "F3", kSep, nullptr, [](W& w, bool) { w.RedrawScheme(); }},
+    {"N26", "Edit1", "Надписи и текстовые комментарии", "F4", 0, nullptr, [](W& w, bool) { w.ShowDescriptionsWindow(); }},
+    {"N24", "Edit1", "Подсказки к элементам", "", kHidden | kOn, nullptr, [](W& w, bool on) { w.ShowBlockNames(on); }},
+    {"N25", "Edit1", "Пояснение к элементам", "", kHidden | kOn, nullptr, [](W& w, bool on) { w.ShowBlockDescriptions(on); }},
+    {"N23", "Edit1", "Автоматическое проставление стрелок", "", kSep | kOn, nullptr, nullptr},
+    {"N27", "Edit1", "Элемент в центре рабочей области ", "", kCheck, nullptr, nullptr},
 
-    {"Run1", nullptr, "&Run", "", kSub, nullptr},
-    {"Run2", "Run1", "&Run", "Ctrl+R", 0, nullptr},
-    {"Solve1", "Run1", "&Solve", "F6", kRun, nullptr},
-    {"ChangeParameters1", "Run1", "&Change Parameters", "", kHidden | kRun, nullptr},
-    {"Step1", "Run1", "Step: Constant", "", kSub | kSep | kRun, nullptr},
-    {"Constant1", "Step1", "&Constant", "", kOn, "step"},
-    {"Var1", "Step1", "&Variable", "", kCheck, "step"},
-    {"GarmonicLinearization1", "Run1", "Garmonic &Linearization", "", kSep | kRun, nullptr},
-    {"Popov1", "Run1", "&Popov", "", kRun, nullptr},
-    {"OptimMethods1", "Run1", "Optim. Methods: Poisk 2", "", kSub | kHidden | kRun, nullptr},
-    {"Poisk21", "OptimMethods1", "Poisk &2", "", 0, nullptr},
-    {"Poisk41", "OptimMethods1", "Poisk &4", "", 0, nullptr},
-    {"NelderMid1", "OptimMethods1", "&Nelder-Mid", "", 0, nullptr},
-    {"HukJivs1", "OptimMethods1", "&Huk-Jivs", "", 0, nullptr},
-    {"Characteristics1", "Run1", "C&haracteristics", "F9", kSep | kRun, nullptr},
-    {"Stability1", "Run1", "S&tability", "", kRun, nullptr},
-    {"Quality1", "Run1", "&Quality", "", kHidden | kRun, nullptr},
-    {"Roots1", "Run1", "R&oots", "", kRun, nullptr},
-    {"OptimMaxAw1", "Run1", "Optim &Max A(w)", "", kHidden | kRun, nullptr},
-    {"Sintez1", "Run1", "S&ynthesis", "", kRun, nullptr},
-    {"Other1", "Run1", "Oth&er", "", kRun, nullptr},
+    {"Run1", nullptr, "&Run", "", kSub, nullptr, nullptr},
+    {"Run2", "Run1", "&Run", "Ctrl+R", 0, nullptr, [](W& w, bool) { w.RunScheme(); }},
+    {"Solve1", "Run1", "&Solve", "F6", kRun, nullptr, [](W& w, bool) { w.SolveScheme(); }},
+    {"ChangeParameters1", "Run1", "&Change Parameters", "", kHidden | kRun, nullptr, [](W& w, bool) { w.PressEnter(); }},
+    {"Step1", "Run1", "Step: Constant", "", kSub | kSep | kRun, nullptr, nullptr},
+    {"Constant1", "Step1", "&Constant", "", kOn, "step", [](W& w, bool) { w.ShowStepKind(false); }},
+    {"Var1", "Step1", "&Variable", "", kCheck, "step", [](W& w, bool) { w.ShowStepKind(true); }},
+    {"GarmonicLinearization1", "Run1", "Garmonic &Linearization", "", kSep | kRun, nullptr, [](W& w, bool) { w.Analyse(kHarmonicLinearisation); }},
+    {"Popov1", "Run1", "&Popov", "", kRun, nullptr, [](W& w, bool) { w.Analyse(kPopov); }},
+    {"OptimMethods1", "Run1", "Optim. Methods: Poisk 2", "", kSub | kHidden | kRun, nullptr, nullptr},
+    {"Poisk21", "OptimMethods1", "Poisk &2", "", 0, nullptr, nullptr},
+    {"Poisk41", "OptimMethods1", "Poisk &4", "", 0, nullptr, nullptr},
+    {"NelderMid1", "OptimMethods1", "&Nelder-Mid", "", 0, nullptr, nullptr},
+    {"HukJivs1", "OptimMethods1", "&Huk-Jivs", "", 0, nullptr, nullptr},
+    {"Characteristics1", "Run1", "C&haracteristics", "F9", kSep | kRun, nullptr, [](W& w, bool) { w.Analyse(kCharacteristics); }},
+    {"Stability1", "Run1", "S&tability", "", kRun, nullptr, [](W& w, bool) { w.Analyse(kStability); }},
+    {"Quality1", "Run1", "&Quality", "", kHidden | kRun, nullptr, [](W& w, bool) { w.Analyse(kQuality); }},
+    {"Roots1", "Run1", "R&oots", "", kRun, nullptr, [](W& w, bool) { w.Analyse(kRoots); }},
+    {"OptimMaxAw1", "Run1", "Optim &Max A(w)", "", kHidden | kRun, nullptr, [](W& w, bool) { w.Analyse(kOptimMaxAw); }},
+    {"Sintez1", "Run1", "S&ynthesis", "", kRun, nullptr, [](W& w, bool) { w.Synthesise(); }},
+    {"Other1", "Run1", "Oth&er", "", kRun, nullptr, [](W& w, bool) { w.Analyse(kOther); }},
 
-    {"Tools1", nullptr, "&Tools", "", kSub, nullptr},
-    {"Calcul1", "Tools1", "&Calculator", "F8", 0, nullptr},
+    {"Tools1", nullptr, "&Tools", "", kSub, nullptr, nullptr},
+    {"Calcul1", "Tools1", "&Calculator", "F8", 0, nullptr, [](W& w, bool) { w.StartCalculator(); }},
 
     // The zoom of the drawing area, which the small cells need on a modern screen.
-    {"View1", nullptr, "&View", "", kSub, nullptr},
-    {"ZoomIn", "View1", "Zoom &In", "Ctrl++", 0, nullptr},
-    {"ZoomOut", "View1", "Zoom &Out", "Ctrl+-", 0, nullptr},
-    {"ZoomActual", "View1", "&Actual Size", "Ctrl+0", 0, nullptr},
-    {"Zoom100", "View1", "100 %", "", kSep | kCheck, "zoom"},
-    {"Zoom125", "View1", "125 %", "", kCheck, "zoom"},
-    {"Zoom150", "View1", "150 %", "", kCheck, "zoom"},
-    {"Zoom200", "View1", "200 %", "", kCheck, "zoom"},
-    {"Zoom250", "View1", "250 %", "", kCheck, "zoom"},
-    {"Zoom300", "View1", "300 %", "", kCheck, "zoom"},
-    {"Zoom400", "View1", "400 %", "", kCheck, "zoom"},
+    {"View1", nullptr, "&View", "", kSub, nullptr, nullptr},
+    {"ZoomIn", "View1", "Zoom &In", "Ctrl++", 0, nullptr, [](W& w, bool) { w.ZoomIn(); }},
+    {"ZoomOut", "View1", "Zoom &Out", "Ctrl+-", 0, nullptr, [](W& w, bool) { w.ZoomOut(); }},
+    {"ZoomActual", "View1", "&Actual Size", "Ctrl+0", 0, nullptr, [](W& w, bool) { w.SetZoom(1.0); }},
+    {"Zoom100", "View1", "100 %", "", kSep | kCheck, "zoom", [](W& w, bool) { w.SetZoom(1.0); }},
+    {"Zoom125", "View1", "125 %", "", kCheck, "zoom", [](W& w, bool) { w.SetZoom(1.25); }},
+    {"Zoom150", "View1", "150 %", "", kCheck, "zoom", [](W& w, bool) { w.SetZoom(1.5); }},
+    {"Zoom200", "View1", "200 %", "", kCheck, "zoom", [](W& w, bool) { w.SetZoom(2.0); }},
+    {"Zoom250", "View1", "250 %", "", kCheck, "zoom", [](W& w, bool) { w.SetZoom(2.5); }},
+    {"Zoom300", "View1", "300 %", "", kCheck, "zoom", [](W& w, bool) { w.SetZoom(3.0); }},
+    {"Zoom400", "View1", "400 %", "", kCheck, "zoom", [](W& w, bool) { w.SetZoom(4.0); }},
 
-    {"Options1", nullptr, "&Options", "", kSub, nullptr},
-    {"Time1", "Options1", "&Time", "", kSub, nullptr},
-    {"CurrentTime1", "Time1", "&Current Time", "", 0, nullptr},
-    {"TimeOfWork1", "Time1", "&Time of  Work", "", 0, nullptr},
-    {"TimeOfProgress1", "Time1", "Time of &Progress", "", kOn, nullptr},
-    {"Path1", "Options1", "&Path...", "", 0, nullptr},
-    {"SpeedBar1", "Options1", "&Speed Bar", "", kSub, nullptr},
-    {"ShowSpeedBar1", "SpeedBar1", "&Speed Bar", "", kOn, nullptr},
-    {"ShowHints1", "SpeedBar1", "&Hints", "", kOn, nullptr},
-    {"Lang1", "Options1", "&Language", "", kSub, nullptr},
-    {"EnglishLang", "Lang1", "&English", "", kOn, "lang"},
-    {"RussianLang", "Lang1", "&Russian", "", kCheck, "lang"},
-    {"RomanianLang", "Lang1", "R&omanian", "", kCheck, "lang"},
+    {"Options1", nullptr, "&Options", "", kSub, nullptr, nullptr},
+    {"Time1", "Options1", "&Time", "", kSub, nullptr, nullptr},
+    {"CurrentTime1", "Time1", "&Current Time", "", 0, nullptr, [](W& w, bool) { w.Clock().ShowCurrentTime(); }},
+    {"TimeOfWork1", "Time1", "&Time of  Work", "", 0, nullptr, [](W& w, bool) { w.Clock().ShowTimeOfWork(); }},
+    {"TimeOfProgress1", "Time1", "Time of &Progress", "", kOn, nullptr, nullptr},
+    {"Path1", "Options1", "&Path...", "", 0, nullptr, [](W& w, bool) { w.ShowPaths(); }},
+    {"SpeedBar1", "Options1", "&Speed Bar", "", kSub, nullptr, nullptr},
+    {"ShowSpeedBar1", "SpeedBar1", "&Speed Bar", "", kOn, nullptr, [](W& w, bool on) { w.ShowSpeedBar(on); }},
+    {"ShowHints1", "SpeedBar1", "&Hints", "", kOn, nullptr, [](W& w, bool on) { w.ShowHints(on); }},
+    {"Lang1", "Options1", "&Language", "", kSub, nullptr, nullptr},
+    {"EnglishLang", "Lang1", "&English", "", kOn, "lang", [](W& w, bool) { w.ChooseLanguage(kEnglish); }},
+    {"RussianLang", "Lang1", "&Russian", "", kCheck, "lang", [](W& w, bool) { w.ChooseLanguage(kRussian); }},
+    {"RomanianLang", "Lang1", "R&omanian", "", kCheck, "lang", [](W& w, bool) { w.ChooseLanguage(kRomanian); }},
 
-    {"Help1", nullptr, "&Help", "", kSub, nullptr},
-    {"Contents1", "Help1", "&Contents", "", 0, nullptr},
-    {"SearchforHelpOn1", "Help1", "&Search for Help On...", "", 0, nullptr},
-    {"HowtoUseHelp1", "Help1", "&How to Use Help", "", 0, nullptr},
-    {"About1", "Help1", "&About...", "", kSep, nullptr},
+    {"Help1", nullptr, "&Help", "", kSub, nullptr, nullptr},
+    {"Contents1", "Help1", "&Contents", "", 0, nullptr, [](W& w, bool) { w.ShowHelp(kHelpContents); }},
+    {"SearchforHelpOn1", "Help1", "&Search for Help On...", "", 0, nullptr, [](W& w, bool) { w.ShowHelp(kHelpSearch); }},
+    {"HowtoUseHelp1", "Help1", "&How to Use Help", "", 0, nullptr, [](W& w, bool) { w.ShowHelp(kHelpOnHelp); }},
+    {"About1", "Help1", "&About...", "", kSep, nullptr, [](W& w, bool) { w.ShowAbout(); }},
 };
 // clang-format on
 
@@ -122,7 +156,7 @@ std::span<const MenuItem> MainMenu::Items() {
   return kItems;
 }
 
-MainMenu::MainMenu(QMenuBar& bar, QWidget& window) {
+MainMenu::MainMenu(QMenuBar& bar, MainWindow& window) {
   QHash<QString, QActionGroup*> groups;
   for (const MenuItem& item : kItems) {
     const QString name = S(item.name);
@@ -160,6 +194,10 @@ MainMenu::MainMenu(QMenuBar& bar, QWidget& window) {
         QActionGroup*& group = groups[S(item.radioGroup)];
         if (group == nullptr) group = new QActionGroup(&window);
         group->addAction(action);
+      }
+      if (item.run != nullptr) {
+        QObject::connect(action, &QAction::triggered, &window,
+                         [&window, run = item.run](bool checked) { run(window, checked); });
       }
     }
     action->setObjectName(name);

@@ -11,7 +11,10 @@ class QWidget;
 
 namespace zarvex::app {
 
-// One item of the main menu as designed: its name, parent menu, caption, shortcut and state.
+class MainWindow;
+
+// One item of the main menu as designed: its name, parent menu, caption, shortcut and state,
+// and what it does.
 struct MenuItem {
   enum Flag : unsigned {
     kHidden = 1U << 0,     // not in the menu; its shortcut still works
@@ -28,15 +31,19 @@ struct MenuItem {
   const char* shortcut;
   unsigned flags;
   const char* radioGroup;  // items of one group exclude each other
+  // The command, with the item's check state after the click; none for menus and for items
+  // whose state others read.
+  void (*run)(MainWindow& window, bool checked);
 };
 
-// The main menu built from its table. Every item is reachable by its name.
+// The main menu built from its table, each item connected to its command. Every item is
+// reachable by its name.
 class MainMenu {
  public:
   static std::span<const MenuItem> Items();
 
   // Builds the menus into the bar; hidden items go to the window, so their shortcuts work.
-  MainMenu(QMenuBar& bar, QWidget& window);
+  MainMenu(QMenuBar& bar, MainWindow& window);
 
   [[nodiscard]] QAction* Action(const QString& name) const;
   [[nodiscard]] QMenu* Menu(const QString& name) const;

@@ -14,11 +14,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/dialogs/descriptions_window.h"
+#include "app/dialogs/parameter_table_window.h"
+#include "app/dialogs/path_window.h"
+#include "app/editor/advanced_editor_view.h"
 #include "app/editor/bank_view.h"
+#include "app/editor/editor_wiring.h"
 #include "app/editor/scheme_view.h"
 #include "app/main/about_window.h"
 #include "app/main/main_menu.h"
-#include "app/main/placeholder_window.h"
+#include "app/main/parameters_wiring.h"
+#include "app/main/solve_wiring.h"
 #include "app/main/speed_bar.h"
 #include "app/main/status_clock.h"
 #include "app/main/status_line.h"
@@ -40,34 +46,11 @@ namespace {
 constexpr int kClientWidth = 629;
 constexpr int kClientHeight = 390;
 
-// Solve dispatcher command codes.
+// Solve dispatcher command codes of the commands the window gives itself.
 constexpr int kSolveStart = 0;
 constexpr int kSolve = 62;
 constexpr int kParameterEntry = 63;
-constexpr int kHarmonicLinearisation = 64;
-constexpr int kPopov = 69;
-constexpr int kCharacteristics = 71;
-constexpr int kStability = 72;
-constexpr int kQuality = 73;
-constexpr int kRoots = 74;
-constexpr int kOptimMaxAw = 75;
-constexpr int kOther = 76;
 constexpr int kSynthesis = 77;
-
-// Editor command codes of the marked-area items.
-constexpr int kMarkBegin = 23;
-constexpr int kMarkEnd = 24;
-constexpr int kCopyArea = 25;
-constexpr int kMoveArea = 26;
-constexpr int kDeleteArea = 27;
-constexpr int kZoomCommand = 29;
-constexpr int kReadBlock = 30;
-constexpr int kWriteBlock = 31;
-constexpr int kClearScreen = 32;
-
-QString Caption(const QAction* action) {
-  return action->text().remove(QLatin1Char('&')).trimmed();
-}
 
 }  // namespace
 
@@ -88,8 +71,6 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
                                  services_.prompts, services_.fileDialogs, services_.snapshots);
   ui_->Attach(*status_, *view_, *this);
   session_->scheme.SetChangeCallback([this](const CellArea& area) { view_->RedrawCells(area); });
-  ConnectMenu();
-  ConnectButtons();
 
   SetUndoCommands(false, false);
   SetButtonEnabled("SpeedButton1", false);
@@ -100,7 +81,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
   SetEditCommands(true);
   SetMode("New");
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() + SpeedBar::kHeight);
-  ApplyZoom(kDefaultZoom);
+  SetZoom(kDefaultZoom);
   // Key preview: the window sees every key before the control that has the focus.
   qApp->installEventFilter(this);
   clock_->Start();
@@ -116,7 +97,7 @@ void MainWindow::BuildLayout() {
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  speedBar_ = new SpeedBar(central);
+  speedBar_ = new SpeedBar(*this, central);
   layout->addWidget(speedBar_);
   auto* middle = new QHBoxLayout;
   middle->setSpacing(0);
@@ -130,7 +111,7 @@ void MainWindow::BuildLayout() {
   layout->addWidget(status_);
   setCentralWidget(central);
 
-  connect(view_, &SchemeView::zoomChanged, this, &MainWindow::ApplyZoom);
+  connect(view_, &SchemeView::zoomChanged, this, &MainWindow::SetZoom);
   connect(bank_, &BankView::smallBankClicked, this, &MainWindow::TakeFromBank);
   connect(bank_, &BankView::bigBankClicked, this, [this](int code, Qt::MouseButton button) {
     session_->scheme.saved = false;
@@ -141,182 +122,6 @@ void MainWindow::BuildLayout() {
     status_->ShowBlockName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     session_->scheme.saved = false;
   });
-}
-
-void MainWindow::ConnectMenu() {
-  const auto on = [this](const char* name, auto handler) {
-    connect(Action(QString::fromLatin1(name)), &QAction::triggered, this, handler);
-  };
-  const auto dispatch = [this](const char* name, int code) {
-    QAction* action = Action(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, [this, action, code] {
-      if (features_.dispatchSolve) {
-        features_.dispatchSolve(code);
-      } else {
-        NotAvailable(Caption(action));
-      }
-    });
-  };
-  const auto editorCommand = [this](const char* name, int command) {
-    QAction* action = Action(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, [this, action, command] {
-      if (features_.editorCommand) {
-        features_.editorCommand(command);
-      } else {
-        NotAvailable(Caption(action));
-      }
-    });
-  };
-
-  on("New1", &MainWindow::New1Click);
-  on("Open1", &MainWindow::Open1Click);
-  on("Save1", &MainWindow::Save1Click);
-  on("SaveAs1", &MainWindow::SaveAs1Click);
-  on("PrintPrew1", &MainWindow::PrintPrew1Click);
-  on("PrinterSetup1", &MainWindow::PrinterSetup1Click);
-  on("Print1", &MainWindow::Print1Click);
-  on("Exit1", [this] { close(); });
-
-  on("Edit2", &MainWindow::Edit2Click);
-  on("Banck1", &MainWindow::Banck1Click);
-  // A checkable button's click toggles it itself.
-  on("N20", [this] { Button(QStringLiteral("editor"))->click(); });
-  on("Undo1", [this] {
-    if (features_.undo) features_.undo();
-  });
-  on("Redo1", [this] {
-    if (features_.redo) features_.redo();
-  });
-  editorCommand("MarkBegin1", kMarkBegin);
-  editorCommand("MarkEnd1", kMarkEnd);
-  editorCommand("Cut1", kDeleteArea);
-  editorCommand("Copy1", kCopyArea);
-  editorCommand("Paste1", kMoveArea);
-  editorCommand("Zoom1", kZoomCommand);
-  editorCommand("ReadBlockFrom1", kReadBlock);
-  editorCommand("WriteBlockTo1", kWriteBlock);
-  editorCommand("Delete1", kClearScreen);
-  on("N7", &MainWindow::RedrawScheme);
-  on("N26", [this] {
-    if (session_->scheme.BlockCount() == 0) return;
-    RunBtnClick();
-    ShowWindow("TDiscrip", false);
-  });
-  on("N24", [this](bool checked) {
-    labels_.showNames = checked;
-    RedrawScheme();
-  });
-  on("N25", [this](bool checked) {
-    labels_.showDescriptions = checked;
-    RedrawScheme();
-  });
-
-  on("Run2", &MainWindow::Run2Click);
-  on("Solve1", &MainWindow::Solve1Click);
-  on("ChangeParameters1", &MainWindow::EditEnterClick);
-  on("Constant1",
-     [this] { menu_->Menu(QStringLiteral("Step1"))->setTitle(QStringLiteral("Шаг: Постоянный")); });
-  on("Var1",
-     [this] { menu_->Menu(QStringLiteral("Step1"))->setTitle(QStringLiteral("Шаг: Переменный")); });
-  dispatch("GarmonicLinearization1", kHarmonicLinearisation);
-  dispatch("Popov1", kPopov);
-  dispatch("Characteristics1", kCharacteristics);
-  dispatch("Stability1", kStability);
-  dispatch("Quality1", kQuality);
-  dispatch("Roots1", kRoots);
-  dispatch("OptimMaxAw1", kOptimMaxAw);
-  on("Sintez1", [this] { synthesis_ = true; });
-  dispatch("Sintez1", kSynthesis);
-  dispatch("Other1", kOther);
-
-  on("Calcul1", &MainWindow::Calcul1Click);
-
-  on("ZoomIn", [this] { view_->ZoomIn(); });
-  on("ZoomOut", [this] { view_->ZoomOut(); });
-  on("ZoomActual", [this] { ApplyZoom(1.0); });
-  for (double zoom : SchemeView::ZoomSteps()) {
-    const QString name = QStringLiteral("Zoom%1").arg(static_cast<int>(zoom * 100));
-    connect(Action(name), &QAction::triggered, this, [this, zoom] { ApplyZoom(zoom); });
-  }
-
-  on("CurrentTime1", [this] { clock_->ShowCurrentTime(); });
-  on("TimeOfWork1", [this] { clock_->ShowTimeOfWork(); });
-  on("Path1", [this] {
-    if (features_.showPaths) {
-      features_.showPaths();
-      return;
-    }
-    PlaceholderWindow path(QStringLiteral("TPathForm"), QStringLiteral("Путь"), this);
-    path.exec();
-  });
-  on("ShowSpeedBar1", [this](bool checked) { speedBar_->setVisible(checked); });
-  on("ShowHints1", [this](bool checked) { speedBar_->SetHintsShown(checked); });
-  const auto language = [this](const char* name, int code) {
-    QAction* action = Action(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, [this, action, code] {
-      if (features_.setLanguage) {
-        features_.setLanguage(code);
-      } else {
-        NotAvailable(Caption(action));
-      }
-    });
-  };
-  language("RomanianLang", 0);
-  language("RussianLang", 1);
-  language("EnglishLang", 2);
-  const auto help = [this](const char* name, int command) {
-    QAction* action = Action(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, [this, action, command] {
-      if (features_.help) {
-        features_.help(command);
-      } else {
-        NotAvailable(Caption(action));
-      }
-    });
-  };
-  help("Contents1", 0);
-  help("SearchforHelpOn1", 1);
-  help("HowtoUseHelp1", 2);
-  on("About1", &MainWindow::About1Click);
-}
-
-void MainWindow::ConnectButtons() {
-  const auto on = [this](const char* name, auto handler) {
-    connect(Button(QString::fromLatin1(name)), &QAbstractButton::clicked, this, handler);
-  };
-  const auto notYet = [this](const char* name) {
-    QAbstractButton* button = Button(QString::fromLatin1(name));
-    connect(button, &QAbstractButton::clicked, this, [this, button] {
-      NotAvailable(button->toolTip().isEmpty() ? button->objectName() : button->toolTip());
-    });
-  };
-  on("NewBtn", &MainWindow::NewBtnClick);
-  on("OpenBtn", &MainWindow::Open1Click);
-  on("SaveBtn", &MainWindow::Save1Click);
-  on("EditBtn", &MainWindow::EditBtnClick);
-  on("BankBtn", &MainWindow::BankBtnClick);
-  on("RunBtn", &MainWindow::RunBtnClick);
-  on("SolveBtn", &MainWindow::SolveBtnClick);
-  on("UndoBtn", [this] {
-    if (features_.undo) features_.undo();
-  });
-  on("RedoBtn", [this] {
-    if (features_.redo) features_.redo();
-  });
-  notYet("CutBtn");
-  notYet("CopyBtn");
-  notYet("PasteBtn");
-  notYet("DelBtn");
-  on("editor", [this](bool checked) {
-    if (features_.advancedEditor) {
-      features_.advancedEditor(checked);
-      return;
-    }
-    Button(QStringLiteral("editor"))->setChecked(false);
-    NotAvailable(Caption(Action(QStringLiteral("N20"))));
-  });
-  on("SpeedButton1", &MainWindow::SpeedButton1Click);
-  on("ExitBtn", [this] { close(); });
 }
 
 QAction* MainWindow::Action(const QString& name) const {
@@ -359,20 +164,9 @@ void MainWindow::SetButtonDown(const char* name, bool down) {
   Button(QString::fromLatin1(name))->setChecked(down);
 }
 
-void MainWindow::NotAvailable(const QString& what) {
-  status_->ShowStatus(what + QStringLiteral(": not available yet"));
-}
-
-void MainWindow::ShowWindow(const char* className, bool modal) {
-  QWidget* window = services_.windows.Window(QString::fromLatin1(className));
-  if (window == nullptr) return;
-  auto* dialog = qobject_cast<QDialog*>(window);
-  if (modal && dialog != nullptr) {
-    dialog->exec();
-  } else {
-    window->show();
-    window->raise();
-  }
+void MainWindow::Present(QWidget& window) {
+  window.show();
+  window.raise();
 }
 
 void MainWindow::ShowCursor() {
@@ -407,7 +201,7 @@ void MainWindow::TakeFromBank(int code) {
   ShowCursor();
 }
 
-void MainWindow::ApplyZoom(double zoom) {
+void MainWindow::SetZoom(double zoom) {
   view_->SetZoom(zoom);
   bank_->SetZoom(view_->Zoom());
   const QString name = QStringLiteral("Zoom%1").arg(static_cast<int>(view_->Zoom() * 100 + 0.5));
@@ -416,47 +210,48 @@ void MainWindow::ApplyZoom(double zoom) {
 
 // ---- File commands -------------------------------------------------------------------------
 
-void MainWindow::New1Click() {
+void MainWindow::NewScheme() {
   files_->New();
 }
 
-void MainWindow::Open1Click() {
+void MainWindow::OpenScheme() {
   files_->Open();
 }
 
-void MainWindow::Save1Click() {
+void MainWindow::SaveScheme() {
   files_->Save();
 }
 
-void MainWindow::SaveAs1Click() {
+void MainWindow::SaveSchemeAs() {
   files_->SaveAs();
 }
 
 void MainWindow::LeaveAdvancedEditor() {
-  if (session_->scheme.mode == "AdvRed" && features_.leaveAdvancedEditor)
-    features_.leaveAdvancedEditor();
+  if (session_->scheme.mode == "AdvRed") parts_->editor.Advanced().Leave();
 }
 
 void MainWindow::LeaveCurrentMode() {
   const std::string& mode = session_->scheme.mode;
   if (mode == "Run") {
-    if (features_.releaseRunArrays) features_.releaseRunArrays();
+    parts_->run.ReleaseRunArrays();
   } else if (mode == "Bank") {
-    if (features_.leaveBankNavigation) features_.leaveBankNavigation();
+    parts_->editor.LeaveBank();
     bank_->SetHighlight(std::nullopt);
   }
   EraseCursor();
 }
 
 void MainWindow::ClearDescriptionsTable() {
-  if (features_.clearDescriptions) features_.clearDescriptions();
+  services_.windows.Descriptions().ClearTable();
 }
 
 void MainWindow::RefillDescriptionsTable() {
-  if (features_.refillDescriptions) features_.refillDescriptions();
+  // The table is filled from the texts the file brought, so applying it would change nothing;
+  // no redraw either, as an opened picture must stay on the surface.
+  services_.windows.Descriptions().Refill();
 }
 
-void MainWindow::PrintPrew1Click() {
+void MainWindow::ShowPrintPreview() {
   PrintPreviewWindow& preview = services_.windows.Preview();
   preview.SetPicture(PrintPicture(session_->scheme, labels_));
   status_->SetInfo(QStringLiteral("Printing..."));
@@ -465,11 +260,11 @@ void MainWindow::PrintPrew1Click() {
   status_->SetInfo(QString());
 }
 
-void MainWindow::PrinterSetup1Click() {
+void MainWindow::SetUpPrinter() {
   services_.windows.Preview().PrinterSetup();
 }
 
-void MainWindow::Print1Click() {
+void MainWindow::PrintScheme() {
   LeaveAdvancedEditor();
   QPrinter& printer = services_.windows.Preview().Printer();
   QPrintDialog dialog(&printer, this);
@@ -480,27 +275,31 @@ void MainWindow::Print1Click() {
   status_->SetInfo(QString());
 }
 
-// ---- Modes ---------------------------------------------------------------------------------
+// ---- Edit commands -------------------------------------------------------------------------
 
-void MainWindow::Edit2Click() {
+void MainWindow::Undo() {
+  parts_->editor.UndoClick();
+}
+
+void MainWindow::Redo() {
+  parts_->editor.RedoClick();
+}
+
+void MainWindow::StartEditing() {
   LeaveAdvancedEditor();
   SetButtonDown("EditBtn", true);
   for (const char* name : {"CutBtn", "CopyBtn", "PasteBtn", "DelBtn"})
     SetButtonEnabled(name, false);
   SetRunModeCommands(false);
   SetEditCommands(true);
-  if (session_->scheme.mode == "Run" && features_.releaseRunArrays) features_.releaseRunArrays();
+  if (session_->scheme.mode == "Run") parts_->run.ReleaseRunArrays();
   SetMode("Edit");
-  if (features_.startEditor) {
-    features_.startEditor();
-  } else {
-    ShowCursor();
-  }
+  parts_->editor.StartEditor();
 }
 
-void MainWindow::Banck1Click() {
+void MainWindow::ShowOrHideBank() {
   if (session_->scheme.mode == "Bank") {
-    if (features_.leaveBankNavigation) features_.leaveBankNavigation();
+    parts_->editor.LeaveBank();
     bank_->SetHighlight(std::nullopt);
     SetMode("Edit");
   }
@@ -508,7 +307,38 @@ void MainWindow::Banck1Click() {
   SetButtonDown("BankBtn", !bank_->isHidden());
 }
 
-void MainWindow::Run2Click() {
+void MainWindow::SwitchAdvancedEditor() {
+  // A checkable button's click toggles it itself.
+  Button(QStringLiteral("editor"))->click();
+}
+
+void MainWindow::SetAdvancedEditor(bool on) {
+  parts_->editor.Advanced().Switch(on);
+}
+
+void MainWindow::EditorCommand(int command) {
+  parts_->editor.EditorCommand(command);
+}
+
+void MainWindow::ShowDescriptionsWindow() {
+  if (session_->scheme.BlockCount() == 0) return;
+  RunFromSpeedBar();
+  Present(services_.windows.Descriptions());
+}
+
+void MainWindow::ShowBlockNames(bool shown) {
+  labels_.showNames = shown;
+  RedrawScheme();
+}
+
+void MainWindow::ShowBlockDescriptions(bool shown) {
+  labels_.showDescriptions = shown;
+  RedrawScheme();
+}
+
+// ---- Run commands --------------------------------------------------------------------------
+
+void MainWindow::RunScheme() {
   LeaveAdvancedEditor();
   Scheme& scheme = session_->scheme;
   SetEditCommands(false);
@@ -516,7 +346,7 @@ void MainWindow::Run2Click() {
   if (scheme.mode != "Run") {
     EraseCursor();
     if (scheme.mode == "Bank") {
-      if (features_.leaveBankNavigation) features_.leaveBankNavigation();
+      parts_->editor.LeaveBank();
       bank_->SetHighlight(std::nullopt);
     }
     bankWasVisible_ = !bank_->isHidden();
@@ -528,57 +358,58 @@ void MainWindow::Run2Click() {
   SetButtonDown("RunBtn", true);
   for (const char* name : {"CutBtn", "CopyBtn", "PasteBtn"})
     SetButtonEnabled(name, false);
-  const bool prepared = features_.prepareRun ? features_.prepareRun() : true;
-  if (!prepared) {
+  if (!parts_->run.PrepareRun()) {
     view_->RedrawScheme();
     ShowCursor();
     SetMode("ToEdit");
   }
-  if (scheme.mode == "Run") {
-    if (features_.dispatchSolve) {
-      features_.dispatchSolve(kSolveStart);
-    } else {
-      ShowCursor();
-    }
-  }
+  if (scheme.mode == "Run") parts_->run.DispatchSolve(kSolveStart);
   if (scheme.mode == "ToEdit") {
-    if (features_.releaseRunArrays) features_.releaseRunArrays();
-    Edit2Click();
+    parts_->run.ReleaseRunArrays();
+    StartEditing();
   }
   // However Run was reached (Ctrl+R, the menu, the button), its parameter table is at hand.
   if (scheme.mode == "Run") SetButtonEnabled("SpeedButton1", true);
-  if (features_.refreshParameterTable) features_.refreshParameterTable();
+  services_.windows.ParameterTable().Refresh();
 }
 
-void MainWindow::Solve1Click() {
+void MainWindow::SolveScheme() {
   if (session_->scheme.mode != "Run") {
     services_.prompts.Message(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
                               QStringLiteral("Solve in Run Regime only !"));
     return;
   }
-  if (features_.dispatchSolve) {
-    features_.dispatchSolve(kSolve);
-  } else {
-    NotAvailable(Caption(Action(QStringLiteral("Solve1"))));
-  }
+  parts_->run.DispatchSolve(kSolve);
 }
 
-void MainWindow::EditEnterClick() {
+void MainWindow::PressEnter() {
   const std::string& mode = session_->scheme.mode;
   if (mode == "Edit") {
-    if (features_.editorKey) features_.editorKey(key::kEnter);
+    parts_->editor.EditorKey(key::kEnter);
   } else if (mode == "Run") {
-    if (features_.dispatchSolve) {
-      features_.dispatchSolve(kParameterEntry);
-    } else {
-      NotAvailable(Caption(Action(QStringLiteral("ChangeParameters1"))));
-    }
+    parts_->run.DispatchSolve(kParameterEntry);
   } else if (mode == "Bank") {
-    if (features_.bankKey) features_.bankKey(key::kEnter);
+    parts_->editor.BankKey(key::kEnter);
   }
 }
 
-void MainWindow::Calcul1Click() {
+void MainWindow::ShowStepKind(bool variable) {
+  menu_->Menu(QStringLiteral("Step1"))
+      ->setTitle(variable ? QStringLiteral("Шаг: Переменный") : QStringLiteral("Шаг: Постоянный"));
+}
+
+void MainWindow::Analyse(int code) {
+  parts_->run.DispatchSolve(code);
+}
+
+void MainWindow::Synthesise() {
+  synthesis_ = true;
+  Analyse(kSynthesis);
+}
+
+// ---- Tools, view, options, help ------------------------------------------------------------
+
+void MainWindow::StartCalculator() {
   switch (services_.calculator.Start()) {
     case CalculatorLauncher::Result::kStarted:
       break;
@@ -591,8 +422,36 @@ void MainWindow::Calcul1Click() {
   }
 }
 
-void MainWindow::About1Click() {
-  ShowWindow("TForm4", false);
+void MainWindow::ZoomIn() {
+  view_->ZoomIn();
+}
+
+void MainWindow::ZoomOut() {
+  view_->ZoomOut();
+}
+
+void MainWindow::ShowSpeedBar(bool shown) {
+  speedBar_->setVisible(shown);
+}
+
+void MainWindow::ShowHints(bool shown) {
+  speedBar_->SetHintsShown(shown);
+}
+
+void MainWindow::ShowPaths() {
+  parts_->paths.Show();
+}
+
+void MainWindow::ChooseLanguage(int number) {
+  parts_->parameters.ChooseLanguage(number);
+}
+
+void MainWindow::ShowHelp(int command) {
+  parts_->parameters.ShowHelp(command);
+}
+
+void MainWindow::ShowAbout() {
+  Present(services_.windows.About());
 }
 
 void MainWindow::ToggleMaximised() {
@@ -605,48 +464,49 @@ void MainWindow::ToggleMaximised() {
 
 // ---- Speed buttons -------------------------------------------------------------------------
 
-void MainWindow::NewBtnClick() {
-  if (features_.clearParameterTable) features_.clearParameterTable();
+void MainWindow::NewFromSpeedBar() {
+  services_.windows.ParameterTable().Clear();
   SetButtonEnabled("SpeedButton1", false);
-  New1Click();
+  NewScheme();
 }
 
-void MainWindow::EditBtnClick() {
+void MainWindow::EditFromSpeedBar() {
   SetButtonEnabled("editor", true);
   SetButtonEnabled("SpeedButton1", false);
-  if (session_->scheme.mode == "Run") Edit2Click();
+  if (session_->scheme.mode == "Run") StartEditing();
 }
 
-void MainWindow::BankBtnClick() {
+void MainWindow::BankFromSpeedBar() {
   SetButtonEnabled("editor", true);
   SetButtonEnabled("SpeedButton1", false);
   if (session_->scheme.mode != "Run") {
-    Banck1Click();
+    ShowOrHideBank();
   } else {
     bankToBeShown_ = true;
-    Banck1Click();
-    Edit2Click();
+    ShowOrHideBank();
+    StartEditing();
   }
 }
 
-void MainWindow::RunBtnClick() {
+void MainWindow::RunFromSpeedBar() {
   SetButtonEnabled("editor", false);
   SetButtonEnabled("SpeedButton1", true);
   bankToBeShown_ = false;
-  if (session_->scheme.mode != "Run") Run2Click();
+  if (session_->scheme.mode != "Run") RunScheme();
 }
 
-void MainWindow::SolveBtnClick() {
+void MainWindow::SolveFromSpeedBar() {
   SetButtonEnabled("editor", false);
   SetButtonEnabled("SpeedButton1", true);
-  if (session_->scheme.mode != "Run") Run2Click();
-  if (session_->scheme.mode == "Run") Solve1Click();
+  if (session_->scheme.mode != "Run") RunScheme();
+  if (session_->scheme.mode == "Run") SolveScheme();
 }
 
-void MainWindow::SpeedButton1Click() {
+void MainWindow::ShowParameterTable() {
   if (session_->scheme.mode == "Edit") SetButtonEnabled("SpeedButton1", false);
-  if (features_.refreshParameterTable) features_.refreshParameterTable();
-  ShowWindow("TGridForm", false);
+  ParameterTableWindow& table = services_.windows.ParameterTable();
+  table.Refresh();
+  Present(table);
 }
 
 // ---- Window events -------------------------------------------------------------------------
@@ -663,7 +523,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::FormShow() {
   if (session_->scheme.mode == "New") {
     SetMode("File");
-    New1Click();
+    NewScheme();
     bank_->DrawBank();
     Q_EMIT firstShown();
   }
@@ -674,7 +534,7 @@ void MainWindow::FormShow() {
 void MainWindow::FormActivate() {
   if (activating_) return;
   activating_ = true;
-  if (features_.readLanguage) features_.readLanguage();
+  parts_->parameters.ReadLanguage();
   if (!isMaximized()) showMaximized();
   activating_ = false;
 }
@@ -707,34 +567,28 @@ bool MainWindow::FormKeyDown(const QKeyEvent& key) {
     return true;
   }
   if (ctrl && key.key() == Qt::Key_Delete) {
-    if (features_.clearScreen) {
-      features_.clearScreen();
-    } else {
-      NotAvailable(Caption(Action(QStringLiteral("Delete1"))));
-    }
+    parts_->editor.ClearScreen();
     return true;
   }
-  if (mode == "AdvRed" && ctrl && features_.advancedEditorKey &&
-      features_.advancedEditorKey(key.key()))
-    return true;
+  if (mode == "AdvRed" && ctrl && parts_->editor.Advanced().Key(key.key())) return true;
   if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
     keys_->Set(key::kEnter);
-    EditEnterClick();
+    PressEnter();
     return true;
   }
   const int vk = VirtualKey(key);
   if (vk == 0) return false;
   keys_->Set(vk);
-  if (mode == "Edit" && features_.editorKey) {
-    features_.editorKey(vk);
+  if (mode == "Edit") {
+    parts_->editor.EditorKey(vk);
     return true;
   }
-  if (mode == "Bank" && features_.bankKey) {
-    features_.bankKey(vk);
+  if (mode == "Bank") {
+    parts_->editor.BankKey(vk);
     return true;
   }
-  if (mode == "Run" && features_.runKey) {
-    features_.runKey(vk);
+  if (mode == "Run") {
+    parts_->run.RunKey(vk);
     return true;
   }
   return false;
@@ -752,14 +606,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
       return;
     }
     if (answer == QMessageBox::Yes) {
-      Save1Click();
+      SaveScheme();
     } else {
       leaveMode = false;
     }
   }
   if (leaveMode) LeaveCurrentMode();
   clock_->Stop();
-  if (features_.writeLanguage) features_.writeLanguage();
+  parts_->parameters.WriteLanguage();
   services_.tempFolder.RemoveSnapshotFiles();
   services_.windows.HideAll();
   event->accept();

@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <QTime>
 #include <memory>
+#include <optional>
 
 #include "app/editor/scheme_painter.h"
-#include "app/main/features.h"
 #include "app/main/file_menu.h"
 
 class QAbstractButton;
@@ -20,13 +20,17 @@ namespace zarvex::app {
 
 class BankView;
 class CalculatorLauncher;
+class EditorWiring;
 class FileDialogs;
 class MainMenu;
+class ParameterFeatures;
+class PathSettings;
 class PendingKey;
 class Prompts;
 class QtUi;
 class SchemeView;
 class SnapshotStore;
+class SolveWiring;
 class SpeedBar;
 class StatusClock;
 class StatusLine;
@@ -45,6 +49,16 @@ struct MainWindowServices {
   WindowSet& windows;
 };
 
+// The parts of the program that work in the main window's modes, made after it over its scheme
+// and views: the editor (keys, bank, undo, advanced editor), the run and its solve commands, the
+// parameters with the languages and the help, and the working folders.
+struct MainWindowParts {
+  EditorWiring& editor;
+  SolveWiring& run;
+  ParameterFeatures& parameters;
+  PathSettings& paths;
+};
+
 // TFormMain: the speed bar, the drawing area with the bank beside it, the status bar and the
 // menus; the scheme modes and the commands that switch between them.
 class MainWindow : public QMainWindow, private FileMenuHost {
@@ -56,18 +70,22 @@ class MainWindow : public QMainWindow, private FileMenuHost {
   explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
   ~MainWindow() override;
 
+  // Hands over the parts, once, before the first show.
+  void Attach(MainWindowParts parts) { parts_.emplace(parts); }
+  [[nodiscard]] const MainWindowParts& Parts() const { return *parts_; }
+
   // The program's arguments, opened at the first show.
   void SetArguments(QStringList arguments) { arguments_ = std::move(arguments); }
 
   [[nodiscard]] Session& GetSession() const { return *session_; }
   [[nodiscard]] QtUi& Ui() const { return *ui_; }
-  [[nodiscard]] Features& GetFeatures() { return features_; }
   [[nodiscard]] QAction* Action(const QString& name) const;
   [[nodiscard]] QAbstractButton* Button(const QString& name) const;
   [[nodiscard]] StatusLine& Status() const { return *status_; }
   [[nodiscard]] StatusClock& Clock() const { return *clock_; }
   [[nodiscard]] SchemeView& View() const { return *view_; }
   [[nodiscard]] BankView& Bank() const { return *bank_; }
+  [[nodiscard]] SpeedBar& Bar() const { return *speedBar_; }
   [[nodiscard]] FileMenu& Files() { return *files_; }
   [[nodiscard]] LabelSettings& Labels() { return labels_; }
   [[nodiscard]] PendingKey& Keys() const { return *keys_; }
@@ -78,29 +96,61 @@ class MainWindow : public QMainWindow, private FileMenuHost {
   // Set by "Synthesis" before the dispatcher runs; the dispatcher clears it.
   [[nodiscard]] bool& SynthesisFlag() { return synthesis_; }
 
-  // The commands of the menus and buttons.
-  void New1Click();
-  void Open1Click();
-  void Save1Click();
-  void SaveAs1Click();
-  void PrintPrew1Click();
-  void PrinterSetup1Click();
-  void Print1Click();
-  void Edit2Click();
-  void Banck1Click();
-  void Run2Click();
-  void Solve1Click();
-  void EditEnterClick();
-  void Calcul1Click();
-  void About1Click();
+  // The commands of the menus (the menu table names them) and of the speed bar.
+  // File.
+  void NewScheme();
+  void OpenScheme();
+  void SaveScheme();
+  void SaveSchemeAs();
+  void ShowPrintPreview();
+  void SetUpPrinter();
+  void PrintScheme();
+  // Edit.
+  void Undo();
+  void Redo();
+  void StartEditing();
+  void ShowOrHideBank();
+  // The menu's item clicks the speed button, which turns the advanced editor on or off.
+  void SwitchAdvancedEditor();
+  void SetAdvancedEditor(bool on);
+  // A command of the keyboard editor on the marked area or a block file.
+  void EditorCommand(int command);
+  void RedrawScheme();
+  void ShowDescriptionsWindow();
+  void ShowBlockNames(bool shown);
+  void ShowBlockDescriptions(bool shown);
+  // Run.
+  void RunScheme();
+  void SolveScheme();
+  // Enter: puts the held element down in Edit, asks for a block's parameters in Run, takes the
+  // bank's element in Bank.
+  void PressEnter();
+  void ShowStepKind(bool variable);
+  // One of the analyses of the solve dispatcher, by its command code.
+  void Analyse(int code);
+  void Synthesise();
+  // Tools, view, options, help.
+  void StartCalculator();
+  void ZoomIn();
+  void ZoomOut();
+  void SetZoom(double zoom);
+  void ShowSpeedBar(bool shown);
+  void ShowHints(bool shown);
+  void ShowPaths();
+  // The language by its number in the settings file (0 Romanian, 1 Russian, 2 English).
+  void ChooseLanguage(int number);
+  // Help: 0 contents, 1 search, 2 help on help.
+  void ShowHelp(int command);
+  void ShowAbout();
   void ToggleMaximised();
 
-  void NewBtnClick();
-  void EditBtnClick();
-  void BankBtnClick();
-  void RunBtnClick();
-  void SolveBtnClick();
-  void SpeedButton1Click();
+  // The speed buttons that do more than their menu items.
+  void NewFromSpeedBar();
+  void EditFromSpeedBar();
+  void BankFromSpeedBar();
+  void RunFromSpeedBar();
+  void SolveFromSpeedBar();
+  void ShowParameterTable();
 
   // The Undo and Redo buttons and their Edit-menu items, enabled together.
   void SetUndoCommands(bool undo, bool redo);
@@ -127,14 +177,12 @@ class MainWindow : public QMainWindow, private FileMenuHost {
   void LeaveCurrentMode() override;
   void SetEditCommands(bool enabled) override;
   void ShowMode(const QString& text) override;
-  void EnterEditor() override { Edit2Click(); }
+  void EnterEditor() override { StartEditing(); }
   void SetCaption(const QString& caption) override { setWindowTitle(caption); }
   void ClearDescriptionsTable() override;
   void RefillDescriptionsTable() override;
 
   void BuildLayout();
-  void ConnectMenu();
-  void ConnectButtons();
   void FormShow();
   void FormActivate();
   bool FormKeyDown(const QKeyEvent& key);
@@ -142,19 +190,16 @@ class MainWindow : public QMainWindow, private FileMenuHost {
   void SetRunModeCommands(bool enabled);
   void SetButtonEnabled(const char* name, bool enabled);
   void SetButtonDown(const char* name, bool down);
-  void NotAvailable(const QString& what);
-  void ShowWindow(const char* className, bool modal);
-  void ApplyZoom(double zoom);
+  static void Present(QWidget& window);
   // A click on the bank: the element becomes the one the editor holds.
   void TakeFromBank(int code);
-  void RedrawScheme();
 
   MainWindowServices services_;
+  std::optional<MainWindowParts> parts_;
   std::unique_ptr<PendingKey> keys_;
   std::unique_ptr<QtUi> ui_;
   std::unique_ptr<Session> session_;
   LabelSettings labels_;
-  Features features_;
   SpeedBar* speedBar_ = nullptr;
   SchemeView* view_ = nullptr;
   BankView* bank_ = nullptr;

@@ -6,7 +6,6 @@
 #include <QLocale>
 
 #include "app/dialogs/parameter_dialog_window.h"
-#include "app/dialogs/parameter_note_window.h"
 #include "app/dialogs/parameter_table_window.h"
 #include "app/editor/bank_view.h"
 #include "app/help/help_browser.h"
@@ -37,16 +36,9 @@ ParameterFeatures::ParameterFeatures(MainWindow& main, WindowSet& windows,
     StartLanguageFile(*ini_, QLocale().name().toStdString());
     paths_ = LoadPaths(*ini_, *folders_);
   }
-  dialog_ = new ParameterDialogWindow(&main);
-  // The note is opened from the modal dialog; only as the dialog's own window does it open over it.
-  auto* note = new ParameterNoteWindow(dialog_);
-  windows.Replace(QStringLiteral("TAbout3"), note);
-  dialog_->SetNoteWindow(note);
-  windows.Replace(QStringLiteral("TGMenu21Form"), dialog_);
+  dialog_ = &windows.ParameterDialog();
   languages_ = std::make_unique<LanguageWiring>(main, windows, ini_.get());
-  table_ = new ParameterTableWindow(
-      main.GetSession(), [this] { return languages_->State().russianBlockNames; }, &main);
-  windows.Replace(QStringLiteral("TGridForm"), table_);
+  table_ = &windows.ParameterTable();
   help_ = new HelpBrowser(&main);
   if (folders_) help_->SetFolder(folders_->helpFolder);
   helpPopup_ = new HelpPopup(*help_, &main);
@@ -60,41 +52,42 @@ ParameterFeatures::ParameterFeatures(MainWindow& main, WindowSet& windows,
   });
 
   main.Ui().SetAskParameters([this](ParameterRequest& request) { return dialog_->Ask(request); });
-  Features& f = main.GetFeatures();
-  f.refreshParameterTable = [this] { table_->Refresh(); };
-  f.clearParameterTable = [this] { table_->Clear(); };
-  f.parameterTableOpen = [this] { return table_->isVisible(); };
-  const auto languageChosen = [this] { help_->SetLanguage(languages_->State().checked); };
-  f.setLanguage = [this, languageChosen](int number) {
-    languages_->Choose(LanguageOfNumber(number));
-    languageChosen();
-  };
-  f.readLanguage = [this, languageChosen] {
-    languages_->ReadLanguage();
-    languageChosen();
-  };
-  f.writeLanguage = [this] { languages_->WriteLanguage(); };
-  f.help = [this](int command) {
-    switch (command) {
-      case kHelpContents:
-        help_->ShowContents();
-        break;
-      case kHelpSearch:
-        help_->Search(QString());
-        break;
-      case kHelpOnHelp:
-        help_->ShowHelpOnHelp();
-        break;
-      default:
-        break;
-    }
-  };
   // Installed after the main window's own key preview, so F1 is seen first.
   qApp->installEventFilter(this);
 }
 
 ParameterFeatures::~ParameterFeatures() {
   qApp->removeEventFilter(this);
+}
+
+void ParameterFeatures::ChooseLanguage(int number) {
+  languages_->Choose(LanguageOfNumber(number));
+  help_->SetLanguage(languages_->State().checked);
+}
+
+void ParameterFeatures::ReadLanguage() {
+  languages_->ReadLanguage();
+  help_->SetLanguage(languages_->State().checked);
+}
+
+void ParameterFeatures::WriteLanguage() {
+  languages_->WriteLanguage();
+}
+
+void ParameterFeatures::ShowHelp(int command) {
+  switch (command) {
+    case kHelpContents:
+      help_->ShowContents();
+      break;
+    case kHelpSearch:
+      help_->Search(QString());
+      break;
+    case kHelpOnHelp:
+      help_->ShowHelpOnHelp();
+      break;
+    default:
+      break;
+  }
 }
 
 int ParameterFeatures::HelpContextHere() {

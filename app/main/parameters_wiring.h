@@ -17,8 +17,8 @@ class ParameterDialogWindow;
 class ParameterTableWindow;
 class WindowSet;
 
-// The parameter dialog, the parameter table, the languages and the help, plugged into the main
-// window's feature hooks. A child of the main window, so it lives exactly as long.
+// The parameter dialog and the parameter table plugged into the port, the languages and the
+// help, as the main window uses them. A child of the main window, so it lives exactly as long.
 class ParameterFeatures : public QObject {
   Q_OBJECT
 
@@ -44,6 +44,14 @@ class ParameterFeatures : public QObject {
   [[nodiscard]] int HelpContextHere();
   void ShowHelpHere();
 
+  // The language by its number in the settings file, chosen in the menu.
+  void ChooseLanguage(int number);
+  // The language of the settings file: read at activation, written at exit.
+  void ReadLanguage();
+  void WriteLanguage();
+  // Help: 0 contents, 1 search, 2 help on help.
+  void ShowHelp(int command);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,7 +68,7 @@ class ParameterFeatures : public QObject {
   int helpContext_ = 0;
 };
 
-// Builds the features over the main window and fills its hooks.
+// Builds the features over the main window and its windows.
 ParameterFeatures& InstallParameterFeatures(MainWindow& main, WindowSet& windows,
                                             std::optional<ProgramFolders> folders);
 

@@ -8,6 +8,7 @@
 #include "app/dialogs/file_dialogs.h"
 #include "app/dialogs/path_window.h"
 #include "app/editor/editor_wiring.h"
+#include "app/help/test_scheme_commands.h"
 #include "app/main/main_window.h"
 #include "app/main/parameters_wiring.h"
 #include "app/main/snapshot_store.h"
@@ -40,15 +41,18 @@ Program::Program(Services services, QStringList arguments)
       MainWindowServices{*services_.prompts, *services_.fileDialogs, *services_.calculator,
                          *snapshots_, *temp_, *windows_});
   main_->SetArguments(std::move(arguments));
-  windows_->Create(main_.get());
+  windows_->Create(*main_);
   EditorWiring& editor = InstallEditor(*main_, *temp_, static_cast<UndoSnapshotStore&>(*snapshots_),
                                        *services_.fileDialogs);
-  InstallSolveWiring(
+  SolveWiring& run = InstallSolveWiring(
       *main_, editor.GetEditor(), *windows_, *services_.fileDialogs,
       services_.folders ? services_.folders->configTextFile : std::filesystem::path());
-  InstallParameterFeatures(*main_, *windows_, services_.folders);
-  InstallPathWindow(*main_);
+  ParameterFeatures& parameters = InstallParameterFeatures(*main_, *windows_, services_.folders);
+  PathSettings& paths = InstallPathWindow(*main_, parameters, windows_->Viewer());
   InstallDescriptions(*main_, *windows_);
+  // The help pop-up's test-scheme commands, whose loaded schemes bring their descriptions.
+  new TestSchemeCommands(*main_, parameters, *windows_);
+  main_->Attach(MainWindowParts{editor, run, parameters, paths});
   if (auto* prompts = dynamic_cast<QtPrompts*>(services_.prompts.get()))
     prompts->SetParent(main_.get());
   if (auto* dialogs = dynamic_cast<QtFileDialogs*>(services_.fileDialogs.get()))

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QObject>
 
+#include "app/dialogs/parameter_table_window.h"
 #include "app/editor/scheme_view.h"
 #include "app/main/main_window.h"
 #include "app/main/status_line.h"
@@ -24,17 +25,17 @@ namespace {
 
 // Owns the dispatcher, which moves the cursor through the editor's own keys so that Edit and Run
 // share one cursor; a child of the main window, so it goes when the window goes.
-class SolveWiring : public QObject {
+class DispatcherWiring : public QObject, public SolveWiring {
  public:
-  SolveWiring(MainWindow& main, Editor& editor, WindowSet& windows, FileDialogs& dialogs,
-              const std::filesystem::path& coefficientFile)
+  DispatcherWiring(MainWindow& main, Editor& editor, WindowSet& windows, FileDialogs& dialogs,
+                   const std::filesystem::path& coefficientFile)
       : QObject(&main),
         main_(main),
+        windows_(windows),
         session_(main.GetSession()),
         runner_(methods_, coefficientFile),
         dispatcher_(session_, editor, AnalysisHooksOfTheProgram()) {
     RegisterAnalysisMethods(methods_);
-    InstallFeatures();
     InstallViewer(windows, dialogs);
     InstallMouse();
   }
@@ -52,30 +53,21 @@ class SolveWiring : public QObject {
     return hooks;
   }
 
-  void InstallFeatures() {
-    Features& features = main_.GetFeatures();
-    features.prepareRun = [this] { return PrepareRun(); };
-    features.dispatchSolve = [this](int code) { DispatchSolve(code); };
-    features.runKey = [this](int vk) { RunKey(vk); };
-    features.releaseRunArrays = [this] {
-      HideCursor();
-      LeaveRunMode(session_);
-    };
+  void ReleaseRunArrays() override {
+    HideCursor();
+    LeaveRunMode(session_);
   }
 
   void InstallViewer(WindowSet& windows, FileDialogs& dialogs) {
-    auto* viewer = qobject_cast<GraphViewerWindow*>(windows.Window(QStringLiteral("TFormGraphPg")));
-    if (viewer == nullptr) return;
+    GraphViewerWindow* viewer = &windows.Viewer();
     GraphViewerWindow::Services services;
     services.ui = &session_.ui();
     services.dialogs = &dialogs;
     services.preview = &windows.Preview();
-    services.pointsTable =
-        qobject_cast<PointsTableWindow*>(windows.Window(QStringLiteral("TPntGridForm")));
+    services.pointsTable = &windows.PointsTable();
     services.variableStep = [this] { return session_.settings.variable; };
-    const TextPads pads = InstallTextPads(windows, &main_);
-    services.titlePad = pads.title;
-    services.commentsPad = pads.comments;
+    services.titlePad = &windows.TitlePad();
+    services.commentsPad = &windows.CommentsPad();
     const QDir points(QDir::current().filePath(QStringLiteral("Points")));
     if (points.exists()) services.pointsFolder = points.path();
     viewer->SetServices(std::move(services));
@@ -104,14 +96,14 @@ class SolveWiring : public QObject {
   }
 
   // A second Run in "Run" keeps the prepared order and the results of the last simulation.
-  bool PrepareRun() {
+  bool PrepareRun() override {
     if (session_.plan) return true;
     if (EnterRunMode(session_)) return true;
     LeaveRunMode(session_);
     return false;
   }
 
-  void DispatchSolve(int code) {
+  void DispatchSolve(int code) override {
     if (code == 0) {
       dispatcher_.StartRun();
       ShowCursor();
@@ -131,8 +123,7 @@ class SolveWiring : public QObject {
 
   // Enter leaves the blocks alone while the parameter table is open.
   void NoteParameterTable() {
-    const Features& features = main_.GetFeatures();
-    dispatcher_.parameterTableOpen = features.parameterTableOpen && features.parameterTableOpen();
+    dispatcher_.parameterTableOpen = windows_.ParameterTable().isVisible();
   }
 
   void Simulate() {
@@ -148,7 +139,7 @@ class SolveWiring : public QObject {
     main_.View().RedrawScheme();
   }
 
-  void RunKey(int vk) {
+  void RunKey(int vk) override {
     const std::optional<KeyStep> step = TranslateKey(KeyEvent{vk});
     if (!step) return;
     HideCursor();
@@ -172,6 +163,7 @@ class SolveWiring : public QObject {
   }
 
   MainWindow& main_;
+  WindowSet& windows_;
   Session& session_;
   // The analysis methods plug in here; a method not built yet says so when it is chosen.
   MethodRegistry methods_;
@@ -183,9 +175,10 @@ class SolveWiring : public QObject {
 
 }  // namespace
 
-void InstallSolveWiring(MainWindow& main, Editor& editor, WindowSet& windows, FileDialogs& dialogs,
-                        const std::filesystem::path& coefficientFile) {
-  new SolveWiring(main, editor, windows, dialogs, coefficientFile);
+SolveWiring& InstallSolveWiring(MainWindow& main, Editor& editor, WindowSet& windows,
+                                FileDialogs& dialogs,
+                                const std::filesystem::path& coefficientFile) {
+  return *new DispatcherWiring(main, editor, windows, dialogs, coefficientFile);
 }
 
 }  // namespace zarvex::app

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
+#include "app/main/main_window.h"
 #include "app/main/speed_glyphs.h"
 
 namespace zarvex::app {
@@ -26,7 +27,8 @@ QString LongHint(const QString& hint) {
 
 }  // namespace
 
-SpeedBar::SpeedBar(QWidget* parent) : QWidget(parent), editRun_(new QButtonGroup(this)) {
+SpeedBar::SpeedBar(MainWindow& window, QWidget* parent)
+    : QWidget(parent), editRun_(new QButtonGroup(this)) {
   setObjectName(QStringLiteral("SpeedPanel"));
   setFixedHeight(kHeight);
   auto* layout = new QHBoxLayout(this);
@@ -38,33 +40,41 @@ SpeedBar::SpeedBar(QWidget* parent) : QWidget(parent), editRun_(new QButtonGroup
     Glyph glyph;
     const char* hint;
     bool bevelAfter;
+    void (*run)(MainWindow& window, bool checked);
   };
+  using W = MainWindow;
+  // Cut, Copy, Paste and Del act in the advanced editor only, which connects them itself.
+  // clang-format off
   static const Entry kButtons[] = {
-      {"NewBtn", Glyph::kNew, "New|", false},
-      {"OpenBtn", Glyph::kOpen, "Open|", false},
-      {"SaveBtn", Glyph::kSave, "Save|", true},
-      {"EditBtn", Glyph::kEdit, "Edit|", false},
-      {"BankBtn", Glyph::kBank, "Bank|", false},
-      {"RunBtn", Glyph::kRun, "Run|", false},
-      {"SolveBtn", Glyph::kSolve, "Solve|", true},
-      {"UndoBtn", Glyph::kUndo, "Отменить действие", false},
-      {"RedoBtn", Glyph::kRedo, "Вернуть действие", true},
-      {"CutBtn", Glyph::kCut, "Cut|", false},
-      {"CopyBtn", Glyph::kCopy, "Copy|", false},
-      {"PasteBtn", Glyph::kPaste, "Paste|", false},
-      {"DelBtn", Glyph::kDelete, "", true},
-      {"editor", Glyph::kEditor, "", true},
+      {"NewBtn", Glyph::kNew, "New|", false, [](W& w, bool) { w.NewFromSpeedBar(); }},
+      {"OpenBtn", Glyph::kOpen, "Open|", false, [](W& w, bool) { w.OpenScheme(); }},
+      {"SaveBtn", Glyph::kSave, "Save|", true, [](W& w, bool) { w.SaveScheme(); }},
+      {"EditBtn", Glyph::kEdit, "Edit|", false, [](W& w, bool) { w.EditFromSpeedBar(); }},
+      {"BankBtn", Glyph::kBank, "Bank|", false, [](W& w, bool) { w.BankFromSpeedBar(); }},
+      {"RunBtn", Glyph::kRun, "Run|", false, [](W& w, bool) { w.RunFromSpeedBar(); }},
+      {"SolveBtn", Glyph::kSolve, "Solve|", true, [](W& w, bool) { w.SolveFromSpeedBar(); }},
+      {"UndoBtn", Glyph::kUndo, "Отменить действие", false, [](W& w, bool) { w.Undo(); }},
+      {"RedoBtn", Glyph::kRedo, "Вернуть действие", true, [](W& w, bool) { w.Redo(); }},
+      {"CutBtn", Glyph::kCut, "Cut|", false, nullptr},
+      {"CopyBtn", Glyph::kCopy, "Copy|", false, nullptr},
+      {"PasteBtn", Glyph::kPaste, "Paste|", false, nullptr},
+      {"DelBtn", Glyph::kDelete, "", true, nullptr},
+      {"editor", Glyph::kEditor, "", true, [](W& w, bool on) { w.SetAdvancedEditor(on); }},
   };
+  // clang-format on
   for (const Entry& entry : kButtons) {
-    QToolButton* button = Add(entry.name, QString::fromUtf8(entry.hint));
+    QToolButton* button = Add(entry.name, QString::fromUtf8(entry.hint), window, entry.run);
     button->setIcon(SpeedGlyph(entry.glyph));
     if (entry.bevelAfter) layout->addWidget(Bevel(this));
   }
-  QToolButton* parameters = Add("SpeedButton1", QString());
+  QToolButton* parameters =
+      Add("SpeedButton1", QString(), window, [](W& w, bool) { w.ShowParameterTable(); });
   parameters->setText(QStringLiteral("Параметры"));
   parameters->setToolButtonStyle(Qt::ToolButtonTextOnly);
   layout->addWidget(Bevel(this));
-  Add("ExitBtn", QStringLiteral("Exit"))->setIcon(SpeedGlyph(Glyph::kExit));
+  Add("ExitBtn", QStringLiteral("Exit"), window, [](W& w, bool) {
+    w.close();
+  })->setIcon(SpeedGlyph(Glyph::kExit));
   layout->addStretch(1);
 
   Button(QStringLiteral("EditBtn"))->setCheckable(true);
@@ -76,7 +86,8 @@ SpeedBar::SpeedBar(QWidget* parent) : QWidget(parent), editRun_(new QButtonGroup
   Button(QStringLiteral("editor"))->setCheckable(true);
 }
 
-QToolButton* SpeedBar::Add(const char* name, const QString& hint) {
+QToolButton* SpeedBar::Add(const char* name, const QString& hint, MainWindow& window,
+                           void (*run)(MainWindow& window, bool checked)) {
   auto* button = new QToolButton(this);
   button->setObjectName(QString::fromLatin1(name));
   button->setAutoRaise(true);
@@ -85,6 +96,10 @@ QToolButton* SpeedBar::Add(const char* name, const QString& hint) {
   layout()->addWidget(button);
   buttons_.insert(button->objectName(), button);
   SetHint(button->objectName(), hint);
+  if (run != nullptr) {
+    connect(button, &QToolButton::clicked, &window,
+            [&window, run](bool checked) { run(window, checked); });
+  }
   return button;
 }
 

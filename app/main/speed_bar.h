@@ -9,15 +9,18 @@ class QToolButton;
 
 namespace zarvex::app {
 
-// The speed bar above the drawing area: flat buttons in groups separated by bevels. Edit and Run
-// exclude each other; Bank and the advanced editor stay down until pressed again.
+class MainWindow;
+
+// The speed bar above the drawing area: flat buttons in groups separated by bevels, each
+// connected to its command of the main window. Edit and Run exclude each other; Bank and the
+// advanced editor stay down until pressed again.
 class SpeedBar : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr int kHeight = 32;
 
-  explicit SpeedBar(QWidget* parent = nullptr);
+  explicit SpeedBar(MainWindow& window, QWidget* parent = nullptr);
 
   // The button of a name ("NewBtn", "EditBtn", ..., "editor", "SpeedButton1", "ExitBtn").
   [[nodiscard]] QToolButton* Button(const QString& name) const;
@@ -28,7 +31,9 @@ class SpeedBar : public QWidget {
   [[nodiscard]] bool HintsShown() const { return hintsShown_; }
 
  private:
-  QToolButton* Add(const char* name, const QString& hint);
+  // A button with its command (none for those another part connects).
+  QToolButton* Add(const char* name, const QString& hint, MainWindow& window,
+                   void (*run)(MainWindow& window, bool checked));
 
   QHash<QString, QToolButton*> buttons_;
   QHash<QString, QString> hints_;

@@ -1,16 +1,23 @@
 #include "app/main/window_set.h"
 
+#include "app/dialogs/descriptions_window.h"
+#include "app/dialogs/parameter_dialog_window.h"
+#include "app/dialogs/parameter_note_window.h"
+#include "app/dialogs/parameter_table_window.h"
 #include "app/dialogs/test_description_window.h"
 #include "app/main/about_window.h"
+#include "app/main/language_wiring.h"
+#include "app/main/main_window.h"
+#include "app/main/parameters_wiring.h"
 #include "app/main/placeholder_window.h"
 #include "app/printing/print_preview_window.h"
 #include "app/viewer/graph_viewer_window.h"
 #include "app/viewer/points_table_window.h"
+#include "app/viewer/text_pad_window.h"
+#include "core/session/session.h"
 
 namespace zarvex::app {
 namespace {
-
-constexpr int kFirstCreatedHere = 2;
 
 constexpr WindowSet::Entry kTable[] = {
     {"TSplashForm", ""},
@@ -45,51 +52,44 @@ std::span<const WindowSet::Entry> WindowSet::Table() {
 
 WindowSet::~WindowSet() = default;
 
-void WindowSet::Create(QWidget* mainWindow) {
-  for (std::size_t i = kFirstCreatedHere; i < std::size(kTable); ++i) {
-    const QString name = QString::fromUtf8(kTable[i].className);
-    const QString caption = QString::fromUtf8(kTable[i].caption);
-    QWidget* window = nullptr;
-    if (name == QLatin1String("TPrePrnForm")) {
-      window = new PrintPreviewWindow(mainWindow);
-    } else if (name == QLatin1String("TFormGraphPg")) {
-      window = new GraphViewerWindow(mainWindow);
-    } else if (name == QLatin1String("TPntGridForm")) {
-      window = new PointsTableWindow(mainWindow);
-    } else if (name == QLatin1String("TForm4")) {
-      window = new AboutWindow(mainWindow);
-    } else if (name == QLatin1String("THintForm")) {
-      window = new TestDescriptionWindow(mainWindow);
-    } else {
-      window = new PlaceholderWindow(name, caption, mainWindow);
-    }
+void WindowSet::Create(MainWindow& main) {
+  QWidget* parent = &main;
+  const auto placeholder = [this, parent](std::size_t order) {
+    auto* window = new PlaceholderWindow(QString::fromUtf8(kTable[order].className),
+                                         QString::fromUtf8(kTable[order].caption), parent);
     windows_.push_back(window);
-  }
-}
-
-QWidget* WindowSet::Window(const QString& className) const {
-  for (QWidget* w : windows_) {
-    if (w->objectName() == className) return w;
-  }
-  return nullptr;
-}
-
-PrintPreviewWindow& WindowSet::Preview() const {
-  return *static_cast<PrintPreviewWindow*>(Window(QStringLiteral("TPrePrnForm")));
-}
-
-AboutWindow& WindowSet::About() const {
-  return *static_cast<AboutWindow*>(Window(QStringLiteral("TForm4")));
-}
-
-void WindowSet::Replace(const QString& className, QWidget* window) {
-  for (QWidget*& w : windows_) {
-    if (w->objectName() != className) continue;
-    if (w != window) delete w;
-    w = window;
-    return;
-  }
-  windows_.push_back(window);
+    return window;
+  };
+  const auto add = [this](auto* window) {
+    windows_.push_back(window);
+    return window;
+  };
+  viewer_ = add(new GraphViewerWindow(parent));
+  parameterDialog_ = add(new ParameterDialogWindow(parent));
+  methods_ = placeholder(4);
+  preview_ = add(new PrintPreviewWindow(parent));
+  parameterTable_ = add(new ParameterTableWindow(
+      main.GetSession(),
+      [&main] { return main.Parts().parameters.Languages().State().russianBlockNames; }, parent));
+  pointsTable_ = add(new PointsTableWindow(parent));
+  optimisation_ = placeholder(8);
+  commentsPad_ = add(new TextPadWindow(QString::fromUtf8(kTable[9].className),
+                                       QString::fromUtf8(kTable[9].caption), parent));
+  titlePad_ = add(new TextPadWindow(QString::fromUtf8(kTable[10].className),
+                                    QString::fromUtf8(kTable[10].caption), parent));
+  roots_ = placeholder(11);
+  integral_ = placeholder(12);
+  systemParameters_ = placeholder(13);
+  regulators_ = placeholder(14);
+  testDescription_ = add(new TestDescriptionWindow(parent));
+  descriptions_ = add(new DescriptionsWindow(main, parent));
+  synthesis_ = placeholder(17);
+  synthesisTimes_ = placeholder(18);
+  synthesisProgress_ = placeholder(19);
+  // The note is opened from the modal dialog; only as the dialog's own window does it open over it.
+  parameterNote_ = add(new ParameterNoteWindow(parameterDialog_));
+  parameterDialog_->SetNoteWindow(parameterNote_);
+  about_ = add(new AboutWindow(parent));
 }
 
 void WindowSet::HideAll() const {

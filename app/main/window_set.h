@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <QWidget>
 #include <span>
 #include <vector>
@@ -8,10 +7,20 @@
 namespace zarvex::app {
 
 class AboutWindow;
+class DescriptionsWindow;
+class GraphViewerWindow;
+class MainWindow;
+class ParameterDialogWindow;
+class ParameterNoteWindow;
+class ParameterTableWindow;
+class PlaceholderWindow;
+class PointsTableWindow;
 class PrintPreviewWindow;
+class TestDescriptionWindow;
+class TextPadWindow;
 
 // The windows the program creates once at start, in their order, with their captions at
-// creation. Those whose parts come later are placeholders until then.
+// creation. Those whose contents come later are placeholders until then.
 class WindowSet {
  public:
   struct Entry {
@@ -27,17 +36,57 @@ class WindowSet {
   ~WindowSet();
 
   // Creates orders 2..21 over the main window.
-  void Create(QWidget* mainWindow);
+  void Create(MainWindow& main);
   [[nodiscard]] const std::vector<QWidget*>& Created() const { return windows_; }
-  [[nodiscard]] QWidget* Window(const QString& className) const;
-  [[nodiscard]] PrintPreviewWindow& Preview() const;
-  [[nodiscard]] AboutWindow& About() const;
   void HideAll() const;
-  // Puts a real window in the place of a placeholder of the same class name, which is deleted.
-  void Replace(const QString& className, QWidget* window);
+
+  [[nodiscard]] GraphViewerWindow& Viewer() const { return *viewer_; }
+  [[nodiscard]] ParameterDialogWindow& ParameterDialog() const { return *parameterDialog_; }
+  // The "?" note of the parameter dialog, opened over it.
+  [[nodiscard]] ParameterNoteWindow& ParameterNote() const { return *parameterNote_; }
+  [[nodiscard]] PrintPreviewWindow& Preview() const { return *preview_; }
+  [[nodiscard]] ParameterTableWindow& ParameterTable() const { return *parameterTable_; }
+  [[nodiscard]] PointsTableWindow& PointsTable() const { return *pointsTable_; }
+  // The text pads printed over and under a graph picture.
+  [[nodiscard]] TextPadWindow& TitlePad() const { return *titlePad_; }
+  [[nodiscard]] TextPadWindow& CommentsPad() const { return *commentsPad_; }
+  [[nodiscard]] TestDescriptionWindow& TestDescription() const { return *testDescription_; }
+  [[nodiscard]] DescriptionsWindow& Descriptions() const { return *descriptions_; }
+  [[nodiscard]] AboutWindow& About() const { return *about_; }
+
+  // The windows not built yet.
+  [[nodiscard]] PlaceholderWindow& Methods() const { return *methods_; }
+  [[nodiscard]] PlaceholderWindow& Optimisation() const { return *optimisation_; }
+  [[nodiscard]] PlaceholderWindow& RootsTool() const { return *roots_; }
+  [[nodiscard]] PlaceholderWindow& Integral() const { return *integral_; }
+  [[nodiscard]] PlaceholderWindow& SystemParameters() const { return *systemParameters_; }
+  [[nodiscard]] PlaceholderWindow& Regulators() const { return *regulators_; }
+  [[nodiscard]] PlaceholderWindow& Synthesis() const { return *synthesis_; }
+  [[nodiscard]] PlaceholderWindow& SynthesisTimes() const { return *synthesisTimes_; }
+  [[nodiscard]] PlaceholderWindow& SynthesisProgress() const { return *synthesisProgress_; }
 
  private:
   std::vector<QWidget*> windows_;
+  GraphViewerWindow* viewer_ = nullptr;
+  ParameterDialogWindow* parameterDialog_ = nullptr;
+  ParameterNoteWindow* parameterNote_ = nullptr;
+  PrintPreviewWindow* preview_ = nullptr;
+  ParameterTableWindow* parameterTable_ = nullptr;
+  PointsTableWindow* pointsTable_ = nullptr;
+  TextPadWindow* titlePad_ = nullptr;
+  TextPadWindow* commentsPad_ = nullptr;
+  TestDescriptionWindow* testDescription_ = nullptr;
+  DescriptionsWindow* descriptions_ = nullptr;
+  AboutWindow* about_ = nullptr;
+  PlaceholderWindow* methods_ = nullptr;
+  PlaceholderWindow* optimisation_ = nullptr;
+  PlaceholderWindow* roots_ = nullptr;
+  PlaceholderWindow* integral_ = nullptr;
+  PlaceholderWindow* systemParameters_ = nullptr;
+  PlaceholderWindow* regulators_ = nullptr;
+  PlaceholderWindow* synthesis_ = nullptr;
+  PlaceholderWindow* synthesisTimes_ = nullptr;
+  PlaceholderWindow* synthesisProgress_ = nullptr;
 };
 
 }  // namespace zarvex::app

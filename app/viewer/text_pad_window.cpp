@@ -79,15 +79,4 @@ void TextPadWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-TextPads InstallTextPads(WindowSet& windows, QWidget* parent) {
-  TextPads pads;
-  pads.title = new TextPadWindow(QStringLiteral("TFormTopComments"),
-                                 QStringLiteral("Текст над рисунком"), parent);
-  pads.comments = new TextPadWindow(QStringLiteral("TFormTextPad"),
-                                    QStringLiteral("Текст под рисунком"), parent);
-  windows.Replace(pads.title->objectName(), pads.title);
-  windows.Replace(pads.comments->objectName(), pads.comments);
-  return pads;
-}
-
 }  // namespace zarvex::app

@@ -10,8 +10,6 @@ class QPlainTextEdit;
 
 namespace zarvex::app {
 
-class WindowSet;
-
 // Asks for a font starting from `current`; nullopt when the user cancels. The viewer's font
 // dialog is one of these, so that tests can answer it without a modal dialog.
 using FontChooser = std::function<std::optional<QFont>(const QFont& current, QWidget* parent)>;
@@ -44,13 +42,5 @@ class TextPadWindow : public QWidget {
   QPlainTextEdit* memo_;
   FontChooser chooser_;
 };
-
-struct TextPads {
-  TextPadWindow* title = nullptr;
-  TextPadWindow* comments = nullptr;
-};
-
-// Puts the two pads, made over `parent`, in the places of their placeholders.
-TextPads InstallTextPads(WindowSet& windows, QWidget* parent);
 
 }  // namespace zarvex::app

@@ -39,7 +39,7 @@ constexpr std::uint8_t kAperiodic = 22;
 constexpr std::uint8_t kAmplifier = 30;
 
 DescriptionsWindow& Window(const Program& program) {
-  return *static_cast<DescriptionsWindow*>(program.Windows().Window(QStringLiteral("TDiscrip")));
+  return program.Windows().Descriptions();
 }
 
 template <typename W>

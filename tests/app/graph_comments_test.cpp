@@ -27,10 +27,6 @@ using testing::ViewerScript;
 
 namespace {
 
-TextPadWindow* Pad(const ProgramFixture& f, const char* name) {
-  return qobject_cast<TextPadWindow*>(f.program->Windows().Window(QString::fromLatin1(name)));
-}
-
 GraphRequest OneCurve(int graphKind = 0) {
   GraphRequest request;
   Curve curve{"ramp", {}, {}};
@@ -262,8 +258,8 @@ void GraphCommentsTest::typingInTheCommentBoxDrivesNothing() {
 void GraphCommentsTest::thePadsClearChangeFontCloseOnEscAndOpenFromThePanel() {
   ProgramFixture f;
   GraphViewerWindow& viewer = Viewer(f);
-  TextPadWindow* under = Pad(f, "TFormTextPad");
-  TextPadWindow* over = Pad(f, "TFormTopComments");
+  TextPadWindow* under = &f.program->Windows().CommentsPad();
+  TextPadWindow* over = &f.program->Windows().TitlePad();
   QVERIFY(under != nullptr && over != nullptr);
   QCOMPARE(under->windowTitle(), QStringLiteral("Текст под рисунком"));
   QCOMPARE(over->windowTitle(), QStringLiteral("Текст над рисунком"));
@@ -353,8 +349,8 @@ void GraphCommentsTest::thePrintedPageStacksTitlePictureLabelsAndComments() {
 void GraphCommentsTest::theViewerPrintsItsPadsAndLabels() {
   ProgramFixture f;
   GraphViewerWindow& viewer = Viewer(f);
-  TextPadWindow* over = Pad(f, "TFormTopComments");
-  TextPadWindow* under = Pad(f, "TFormTextPad");
+  TextPadWindow* over = &f.program->Windows().TitlePad();
+  TextPadWindow* under = &f.program->Windows().CommentsPad();
   QImage plain;
   QImage screen;
   QImage page;

@@ -118,7 +118,7 @@ void GraphViewerTest::aWholeCycleRunsSolvesTracesSavesAndPrints() {
         viewer.PostKey(viewer_key::kEscape);
       });
   session.scheme.cursor = {11, 3};  // inside the observer
-  f.Main().EditEnterClick();
+  f.Main().PressEnter();
   QVERIFY(script.Done());
   QVERIFY(!viewer.isVisible());
   QCOMPARE(f.Mode(), QStringLiteral("Run"));

@@ -7,10 +7,13 @@
 #include <QStatusTipEvent>
 #include <QTest>
 
+#include "app/dialogs/descriptions_window.h"
+#include "app/dialogs/parameter_table_window.h"
 #include "app/editor/bank_view.h"
 #include "app/editor/scheme_view.h"
 #include "app/main/about_window.h"
 #include "app/main/main_menu.h"
+#include "app/main/solve_wiring.h"
 #include "app/main/status_clock.h"
 #include "app/main/status_line.h"
 #include "app/main/window_set.h"
@@ -51,6 +54,19 @@ bool AllEnabled(const MainWindow& w, const QStringList& names, bool enabled) {
   }
   return true;
 }
+
+// The run in the main window's place of the solve wiring: it records what it is asked.
+struct ScriptedRun : SolveWiring {
+  bool PrepareRun() override { return prepare ? prepare() : true; }
+  void DispatchSolve(int code) override { dispatched = code; }
+  void RunKey(int) override {}
+  void ReleaseRunArrays() override { released = true; }
+
+  std::function<bool()> prepare;
+  QStringList modesSeen;
+  int dispatched = -1;
+  bool released = false;
+};
 
 QStringList VisibleItems(const QMenu& menu) {
   QStringList names;
@@ -100,9 +116,9 @@ void MainWindowTest::startUpCreatesTheWindowsInOrder() {
     QCOMPARE(created[i]->windowTitle(), QString::fromUtf8(table[i + 2].caption));
     QVERIFY(!created[i]->isVisible());
   }
-  QCOMPARE(f.program->Windows().Window("TDiscrip")->windowTitle(),
+  QCOMPARE(f.program->Windows().Descriptions().windowTitle(),
            QStringLiteral("Введите описание блоков"));
-  QCOMPARE(f.program->Windows().Window("TGridForm")->windowTitle(), QStringLiteral("Параметры"));
+  QCOMPARE(f.program->Windows().ParameterTable().windowTitle(), QStringLiteral("Параметры"));
 }
 
 void MainWindowTest::firstShowLeavesAnEmptySchemeInEdit() {
@@ -220,11 +236,13 @@ void MainWindowTest::hiddenItemsStayOutOfTheMenusButKeepTheirKeys() {
   const QStringList run = VisibleItems(*w.findChild<QMenu*>("Run1"));
   for (const char* hidden : {"ChangeParameters1", "OptimMethods1", "Quality1", "OptimMaxAw1"})
     QVERIFY2(!run.contains(hidden), hidden);
-  // A hidden item still answers its key: Ctrl+B reaches the editor's mark-begin command.
-  int command = 0;
-  w.GetFeatures().editorCommand = [&command](int c) { command = c; };
+  // A hidden item still answers its key: Ctrl+B reaches the editor's mark-begin command, which
+  // puts the marked area's first corner under the cursor.
+  Scheme& scheme = w.GetSession().scheme;
+  scheme.cursor = {7, 4};
   QTest::keyClick(&w, Qt::Key_B, Qt::ControlModifier);
-  QCOMPARE(command, 23);
+  QCOMPARE(scheme.marked.x1, 7);
+  QCOMPARE(scheme.marked.y1, 4);
 }
 
 void MainWindowTest::modesSwitchTheCommandGroups_data() {
@@ -269,17 +287,17 @@ void MainWindowTest::modesSwitchTheCommandGroups() {
 void MainWindowTest::aFailedCheckReturnsToEdit() {
   ProgramFixture f;
   MainWindow& w = f.Main();
-  QStringList modesSeen;
-  w.GetFeatures().prepareRun = [&] {
-    modesSeen << f.Mode();
+  ScriptedRun run;
+  run.prepare = [&] {
+    run.modesSeen << f.Mode();
     w.GetSession().scheme.errorCells.push_back({5, 5});
     return false;
   };
-  bool released = false;
-  w.GetFeatures().releaseRunArrays = [&released] { released = true; };
+  const MainWindowParts parts = w.Parts();
+  w.Attach({parts.editor, run, parts.parameters, parts.paths});
   w.Button("RunBtn")->click();
-  QCOMPARE(modesSeen, QStringList{"Run"});
-  QVERIFY(released);
+  QCOMPARE(run.modesSeen, QStringList{"Run"});
+  QVERIFY(run.released);
   QCOMPARE(f.Mode(), QStringLiteral("Edit"));
   QVERIFY(AllEnabled(w, kEditCommands, true));
   QVERIFY(AllEnabled(w, kRunModeCommands, false));
@@ -289,10 +307,12 @@ void MainWindowTest::aFailedCheckReturnsToEdit() {
 
 void MainWindowTest::solveOutsideRunSaysSo() {
   ProgramFixture f;
-  int dispatched = -1;
-  f.Main().GetFeatures().dispatchSolve = [&dispatched](int code) { dispatched = code; };
+  ScriptedRun run;
+  const MainWindowParts parts = f.Main().Parts();
+  f.Main().Attach({parts.editor, run, parts.parameters, parts.paths});
+  const int& dispatched = run.dispatched;
   // Outside Run the item is disabled; the command itself answers with a plain box.
-  f.Main().Solve1Click();
+  f.Main().SolveScheme();
   QCOMPARE(f.prompts->shown.size(), 1);
   QCOMPARE(f.prompts->shown[0].text, QStringLiteral("Solve in Run Regime only !"));
   QCOMPARE(f.prompts->shown[0].icon, QMessageBox::NoIcon);

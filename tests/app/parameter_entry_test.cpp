@@ -329,7 +329,7 @@ void ParameterEntryTest::enterOnAnAnalysisBlockAsksEntryAndWritesTheCoefficients
     label = dialog.Name(1)->text();
     dialog.accept();
   });
-  s.Main().EditEnterClick();
+  s.Main().PressEnter();
   QCOMPARE(label, QStringLiteral("Entry"));
   const std::optional<TransferFunction> written =
       ReadCoefficientFile(dir.filePath(QStringLiteral("CfFile.txt")).toStdString());

@@ -124,8 +124,7 @@ ViewerScript::ViewerScript(GraphViewerWindow& viewer) : viewer_(viewer) {
 }
 
 GraphViewerWindow& Viewer(const ProgramFixture& f) {
-  return *qobject_cast<GraphViewerWindow*>(
-      f.program->Windows().Window(QStringLiteral("TFormGraphPg")));
+  return f.program->Windows().Viewer();
 }
 
 void PutLagChain(Scheme& scheme, bool broken) {

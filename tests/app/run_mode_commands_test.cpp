@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/dialogs/parameter_table_window.h"
 #include "app/dialogs/regime_areas_dialog.h"
 #include "app/help/test_scheme_commands.h"
 #include "app/main/main_window.h"
@@ -93,7 +94,7 @@ void RunModeCommandsTest::parameterTableIsAtHandInRunReachedByKey() {
   QCOMPARE(f.Mode(), QStringLiteral("Run"));
   QVERIFY(table->isEnabled());
   QTest::mouseClick(table, Qt::LeftButton);
-  QVERIFY(f.program->Windows().Window(QStringLiteral("TGridForm"))->isVisible());
+  QVERIFY(f.program->Windows().ParameterTable().isVisible());
 }
 
 void RunModeCommandsTest::enterOnTheRegimeBlockEditsItsAreas() {
@@ -152,7 +153,7 @@ void RunModeCommandsTest::enterWhileTheParameterTableIsOpenDoesNothing() {
   SchemeOf(f).cursor = {6, 2};  // the aperiodic link
   PressEnter(f);
   QCOMPARE(asked, 1);
-  f.program->Windows().Window(QStringLiteral("TGridForm"))->show();
+  f.program->Windows().ParameterTable().show();
   PressEnter(f);
   QCOMPARE(asked, 1);
 }

@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "app/dialogs/parameter_dialog_window.h"
+#include "app/dialogs/parameter_note_window.h"
 #include "app/main/main_window.h"
 #include "app/main/program.h"
 #include "app/main/window_set.h"
@@ -57,8 +58,7 @@ class WindowPlacementTest : public QObject {
     services.calculator = std::make_unique<ScriptedCalculator>();
     Program program(std::move(services), {});
     program.Start(false);
-    auto& viewer =
-        *qobject_cast<GraphViewerWindow*>(program.Windows().Window(QStringLiteral("TFormGraphPg")));
+    GraphViewerWindow& viewer = program.Windows().Viewer();
     GraphRequest request;
     request.slots = {Curve{"signal", {0, 1, 2}, {0, 0.4, 0.8}}};
     ModalWatch watch;
@@ -83,9 +83,8 @@ class WindowPlacementTest : public QObject {
   // The "?" note of the parameter dialog opens from the modal dialog and must stand over it.
   void theParameterNoteOpensOverTheDialog() {
     ProgramFixture fx;
-    auto* dialog = qobject_cast<ParameterDialogWindow*>(
-        fx.program->Windows().Window(QStringLiteral("TGMenu21Form")));
-    QWidget* note = fx.program->Windows().Window(QStringLiteral("TAbout3"));
+    ParameterDialogWindow* dialog = &fx.program->Windows().ParameterDialog();
+    QWidget* note = &fx.program->Windows().ParameterNote();
     QVERIFY(dialog != nullptr && note != nullptr);
     dialog->open();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
