@@ -98,14 +98,14 @@ void EditorWiring::InstallFeatures() {
   f.editorKey = [this](int key) { EditorKey(key); };
   f.bankKey = [this](int key) { BankKey(key); };
   f.leaveBankNavigation = [this] { LeaveBank(); };
-  f.editorCommand = [this](int command) { EditorCommand(command); };
+  f.editorCommand = [this](zarvex::EditorCommand command) { RunEditorCommand(command); };
   f.undo = [this] { UndoClick(); };
   f.redo = [this] { RedoClick(); };
   f.advancedEditor = [this](bool on) { advancedView_->Switch(on); };
   f.leaveAdvancedEditor = [this] { advancedView_->Leave(); };
   f.advancedEditorKey = [this](int qtKey) { return advancedView_->Key(qtKey); };
   f.clearScreen = [this] {
-    if (main_.GetSession().scheme.mode == "Run") return;
+    if (main_.GetSession().scheme.mode == SchemeMode::kRun) return;
     Step([this] { advanced_.ClearScreenNow(); });
     UpdateUndoButtons();
   };
@@ -129,7 +129,7 @@ void EditorWiring::AfterStep() {
   const double zoom = view.Zoom();
   view.horizontalScrollBar()->setValue(Scaled(editor_.viewport.scrollX, zoom));
   view.verticalScrollBar()->setValue(Scaled(editor_.viewport.scrollY, zoom));
-  if (main_.GetSession().scheme.mode == "Edit") main_.ShowCursor();
+  if (main_.GetSession().scheme.mode == SchemeMode::kEdit) main_.ShowCursor();
 }
 
 void EditorWiring::StartEditor() {
@@ -141,7 +141,7 @@ void EditorWiring::EditorKey(int virtualKey) {
   Scheme& scheme = main_.GetSession().scheme;
   if (virtualKey == key::kTab) {
     editor_.Tab();
-    main_.Status().SetMode(QString::fromStdString(scheme.mode));
+    main_.Status().SetMode(QString::fromLatin1(ModeText(scheme.mode)));
     if (main_.Bank().isHidden()) {
       main_.Bank().show();
       main_.Button(QStringLiteral("BankBtn"))->setChecked(true);
@@ -178,8 +178,8 @@ void EditorWiring::BankKey(int virtualKey) {
     main_.EraseCursor();
     editor_.Key(keys_->Event(virtualKey));
   }
-  main_.Status().SetMode(QString::fromStdString(scheme.mode));
-  if (scheme.mode == "Edit") {
+  main_.Status().SetMode(QString::fromLatin1(ModeText(scheme.mode)));
+  if (scheme.mode == SchemeMode::kEdit) {
     bank.SetHighlight(std::nullopt);
     lineRun_ = false;
     main_.ShowCursor();
@@ -192,11 +192,10 @@ void EditorWiring::LeaveBank() {
   editor_.bank.big = false;
 }
 
-void EditorWiring::EditorCommand(int command) {
+void EditorWiring::RunEditorCommand(zarvex::EditorCommand code) {
   Scheme& scheme = main_.GetSession().scheme;
   lineRun_ = false;
-  const auto code = static_cast<zarvex::EditorCommand>(command);
-  if (scheme.mode == "AdvRed") {
+  if (scheme.mode == SchemeMode::kAdvancedEditor) {
     if (code == zarvex::EditorCommand::kDelete) advancedView_->DeleteClick();
     return;
   }
@@ -270,21 +269,21 @@ void EditorWiring::Reload(bool redo) {
   }
   Session& session = main_.GetSession();
   Scheme& scheme = session.scheme;
-  const bool advanced = scheme.mode == "AdvRed";
+  const bool advanced = scheme.mode == SchemeMode::kAdvancedEditor;
   // What belongs to the window rather than to the drawing survives the reload.
   const std::string fileName = scheme.fileName;
   const CellPos cursor = scheme.cursor;
   const std::uint8_t held = scheme.currentElement;
   if (!advanced) {
     // The run's arrays point into the blocks that the reload replaces.
-    if (scheme.mode == "Run" && main_.GetFeatures().releaseRunArrays)
+    if (scheme.mode == SchemeMode::kRun && main_.GetFeatures().releaseRunArrays)
       main_.GetFeatures().releaseRunArrays();
-    if (scheme.mode == "Bank") {
+    if (scheme.mode == SchemeMode::kBank) {
       LeaveBank();
       main_.Bank().SetHighlight(std::nullopt);
     }
     main_.EraseCursor();
-    scheme.mode = "File";
+    scheme.mode = SchemeMode::kFile;
   }
   bool loaded = false;
   try {
@@ -299,7 +298,7 @@ void EditorWiring::Reload(bool redo) {
     scheme.saved = false;
   }
   if (advanced) {
-    scheme.mode = "AdvRed";
+    scheme.mode = SchemeMode::kAdvancedEditor;
     main_.View().RedrawScheme();
   } else {
     main_.View().RedrawScheme();

@@ -58,7 +58,7 @@ class EditorWiring : public QObject {
   void EditorKey(int virtualKey);
   void BankKey(int virtualKey);
   void LeaveBank();
-  void EditorCommand(int command);
+  void RunEditorCommand(zarvex::EditorCommand code);
   void ShowBankHighlight();
   void BeforeStep();
   void AfterStep();

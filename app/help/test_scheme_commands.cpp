@@ -36,7 +36,7 @@ TestSchemeLoad::Outcome TestSchemeCommands::Load(int blockType) {
   // Without a settings file there is no tests folder to read.
   if (features == nullptr || features->Ini() == nullptr || !features->Folders())
     return TestSchemeLoad::Outcome::kFolderUnusable;
-  const bool fromRun = main_.GetSession().scheme.mode == "Run";
+  const bool fromRun = main_.GetSession().scheme.mode == SchemeMode::kRun;
   const TestSchemeLoad load =
       LoadTestScheme(main_.GetSession(), *features->Ini(), features->Folders()->programFolder,
                      features->Paths().tests, blockType);
@@ -78,7 +78,7 @@ void TestSchemeCommands::Describe() {
 
 void TestSchemeCommands::SchemeClicked(QPoint pixel, Qt::MouseButton button) {
   const Scheme& scheme = main_.GetSession().scheme;
-  if (button != Qt::RightButton || scheme.mode != "Run") return;
+  if (button != Qt::RightButton || scheme.mode != SchemeMode::kRun) return;
   auto* features = main_.findChild<ParameterFeatures*>();
   if (features == nullptr) return;
   const CellPos cell = CellAtPixel(pixel.x(), pixel.y());

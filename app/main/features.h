@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "core/scheme/editor.h"
+#include "core/sim/solve_dispatcher.h"
+
 namespace zarvex::app {
 
 // The places where the parts of the program that are built later plug into the main window:
@@ -25,14 +28,14 @@ struct Features {
   // Undo and redo.
   std::function<void()> undo;
   std::function<void()> redo;
-  // Commands on the marked area and block files (editor command codes of the keyboard editor).
-  std::function<void(int command)> editorCommand;
+  // Commands on the marked area and block files.
+  std::function<void(EditorCommand command)> editorCommand;
 
   // Run: checks and prepares the scheme; false when it has errors (their cells are set).
   std::function<bool()> prepareRun;
-  // The solve dispatcher: called with a command code (62 Solve, 63 parameter entry, ...), or 0
-  // at the start of a prepared run.
-  std::function<void(int code)> dispatchSolve;
+  // The solve dispatcher: called with a Run-menu command, or SolveCode::kNone at the start of a
+  // prepared run.
+  std::function<void(SolveCode code)> dispatchSolve;
   // A key or mouse step in Run (cursor keys, Space).
   std::function<void(int key)> runKey;
   // Frees what a prepared run holds.

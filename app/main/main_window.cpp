@@ -40,31 +40,6 @@ namespace {
 constexpr int kClientWidth = 629;
 constexpr int kClientHeight = 390;
 
-// Solve dispatcher command codes.
-constexpr int kSolveStart = 0;
-constexpr int kSolve = 62;
-constexpr int kParameterEntry = 63;
-constexpr int kHarmonicLinearisation = 64;
-constexpr int kPopov = 69;
-constexpr int kCharacteristics = 71;
-constexpr int kStability = 72;
-constexpr int kQuality = 73;
-constexpr int kRoots = 74;
-constexpr int kOptimMaxAw = 75;
-constexpr int kOther = 76;
-constexpr int kSynthesis = 77;
-
-// Editor command codes of the marked-area items.
-constexpr int kMarkBegin = 23;
-constexpr int kMarkEnd = 24;
-constexpr int kCopyArea = 25;
-constexpr int kMoveArea = 26;
-constexpr int kDeleteArea = 27;
-constexpr int kZoomCommand = 29;
-constexpr int kReadBlock = 30;
-constexpr int kWriteBlock = 31;
-constexpr int kClearScreen = 32;
-
 QString Caption(const QAction* action) {
   return action->text().remove(QLatin1Char('&')).trimmed();
 }
@@ -98,7 +73,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
   files_->SetSchemesFolder(QDir(schemes).exists() ? schemes : QDir::homePath());
   SetRunModeCommands(false);
   SetEditCommands(true);
-  SetMode("New");
+  SetMode(SchemeMode::kNew);
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() + SpeedBar::kHeight);
   ApplyZoom(kDefaultZoom);
   // Key preview: the window sees every key before the control that has the focus.
@@ -147,7 +122,7 @@ void MainWindow::ConnectMenu() {
   const auto on = [this](const char* name, auto handler) {
     connect(Action(QString::fromLatin1(name)), &QAction::triggered, this, handler);
   };
-  const auto dispatch = [this](const char* name, int code) {
+  const auto dispatch = [this](const char* name, SolveCode code) {
     QAction* action = Action(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, [this, action, code] {
       if (features_.dispatchSolve) {
@@ -157,7 +132,7 @@ void MainWindow::ConnectMenu() {
       }
     });
   };
-  const auto editorCommand = [this](const char* name, int command) {
+  const auto editorCommand = [this](const char* name, EditorCommand command) {
     QAction* action = Action(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, [this, action, command] {
       if (features_.editorCommand) {
@@ -187,15 +162,15 @@ void MainWindow::ConnectMenu() {
   on("Redo1", [this] {
     if (features_.redo) features_.redo();
   });
-  editorCommand("MarkBegin1", kMarkBegin);
-  editorCommand("MarkEnd1", kMarkEnd);
-  editorCommand("Cut1", kDeleteArea);
-  editorCommand("Copy1", kCopyArea);
-  editorCommand("Paste1", kMoveArea);
-  editorCommand("Zoom1", kZoomCommand);
-  editorCommand("ReadBlockFrom1", kReadBlock);
-  editorCommand("WriteBlockTo1", kWriteBlock);
-  editorCommand("Delete1", kClearScreen);
+  editorCommand("MarkBegin1", EditorCommand::kMarkBegin);
+  editorCommand("MarkEnd1", EditorCommand::kMarkEnd);
+  editorCommand("Cut1", EditorCommand::kDelete);
+  editorCommand("Copy1", EditorCommand::kCopy);
+  editorCommand("Paste1", EditorCommand::kMove);
+  editorCommand("Zoom1", EditorCommand::kZoom);
+  editorCommand("ReadBlockFrom1", EditorCommand::kReadBlockFile);
+  editorCommand("WriteBlockTo1", EditorCommand::kWriteBlockFile);
+  editorCommand("Delete1", EditorCommand::kClearScreen);
   on("N7", &MainWindow::RedrawScheme);
   on("N26", [this] {
     if (session_->scheme.BlockCount() == 0) return;
@@ -218,16 +193,16 @@ void MainWindow::ConnectMenu() {
      [this] { menu_->Menu(QStringLiteral("Step1"))->setTitle(QStringLiteral("Шаг: Постоянный")); });
   on("Var1",
      [this] { menu_->Menu(QStringLiteral("Step1"))->setTitle(QStringLiteral("Шаг: Переменный")); });
-  dispatch("GarmonicLinearization1", kHarmonicLinearisation);
-  dispatch("Popov1", kPopov);
-  dispatch("Characteristics1", kCharacteristics);
-  dispatch("Stability1", kStability);
-  dispatch("Quality1", kQuality);
-  dispatch("Roots1", kRoots);
-  dispatch("OptimMaxAw1", kOptimMaxAw);
+  dispatch("GarmonicLinearization1", SolveCode::kHarmonicLinearisation);
+  dispatch("Popov1", SolveCode::kPopov);
+  dispatch("Characteristics1", SolveCode::kCharacteristics);
+  dispatch("Stability1", SolveCode::kStability);
+  dispatch("Quality1", SolveCode::kQuality);
+  dispatch("Roots1", SolveCode::kRoots);
+  dispatch("OptimMaxAw1", SolveCode::kOptimiseMaxA);
   on("Sintez1", [this] { synthesis_ = true; });
-  dispatch("Sintez1", kSynthesis);
-  dispatch("Other1", kOther);
+  dispatch("Sintez1", SolveCode::kSynthesis);
+  dispatch("Other1", SolveCode::kOther);
 
   on("Calcul1", &MainWindow::Calcul1Click);
 
@@ -327,9 +302,9 @@ QAbstractButton* MainWindow::Button(const QString& name) const {
   return speedBar_->Button(name);
 }
 
-void MainWindow::SetMode(const char* mode) {
+void MainWindow::SetMode(SchemeMode mode) {
   session_->scheme.mode = mode;
-  status_->SetMode(QString::fromLatin1(mode));
+  status_->SetMode(QString::fromLatin1(ModeText(mode)));
 }
 
 void MainWindow::ShowMode(const QString& text) {
@@ -391,7 +366,7 @@ void MainWindow::EraseCursor() {
 
 void MainWindow::RedrawScheme() {
   view_->RedrawScheme();
-  if (cursorShown_ && session_->scheme.mode == "Edit") {
+  if (cursorShown_ && session_->scheme.mode == SchemeMode::kEdit) {
     cursorShown_ = false;
     ShowCursor();
   }
@@ -400,9 +375,9 @@ void MainWindow::RedrawScheme() {
 void MainWindow::TakeFromBank(int code) {
   EraseCursor();
   session_->scheme.currentElement = static_cast<std::uint8_t>(code);
-  if (session_->scheme.mode == "Bank") {
+  if (session_->scheme.mode == SchemeMode::kBank) {
     bank_->SetHighlight(std::nullopt);
-    SetMode("Edit");
+    SetMode(SchemeMode::kEdit);
   }
   ShowCursor();
 }
@@ -433,15 +408,15 @@ void MainWindow::SaveAs1Click() {
 }
 
 void MainWindow::LeaveAdvancedEditor() {
-  if (session_->scheme.mode == "AdvRed" && features_.leaveAdvancedEditor)
+  if (session_->scheme.mode == SchemeMode::kAdvancedEditor && features_.leaveAdvancedEditor)
     features_.leaveAdvancedEditor();
 }
 
 void MainWindow::LeaveCurrentMode() {
-  const std::string& mode = session_->scheme.mode;
-  if (mode == "Run") {
+  const SchemeMode mode = session_->scheme.mode;
+  if (mode == SchemeMode::kRun) {
     if (features_.releaseRunArrays) features_.releaseRunArrays();
-  } else if (mode == "Bank") {
+  } else if (mode == SchemeMode::kBank) {
     if (features_.leaveBankNavigation) features_.leaveBankNavigation();
     bank_->SetHighlight(std::nullopt);
   }
@@ -489,8 +464,9 @@ void MainWindow::Edit2Click() {
     SetButtonEnabled(name, false);
   SetRunModeCommands(false);
   SetEditCommands(true);
-  if (session_->scheme.mode == "Run" && features_.releaseRunArrays) features_.releaseRunArrays();
-  SetMode("Edit");
+  if (session_->scheme.mode == SchemeMode::kRun && features_.releaseRunArrays)
+    features_.releaseRunArrays();
+  SetMode(SchemeMode::kEdit);
   if (features_.startEditor) {
     features_.startEditor();
   } else {
@@ -499,10 +475,10 @@ void MainWindow::Edit2Click() {
 }
 
 void MainWindow::Banck1Click() {
-  if (session_->scheme.mode == "Bank") {
+  if (session_->scheme.mode == SchemeMode::kBank) {
     if (features_.leaveBankNavigation) features_.leaveBankNavigation();
     bank_->SetHighlight(std::nullopt);
-    SetMode("Edit");
+    SetMode(SchemeMode::kEdit);
   }
   bank_->setVisible(bank_->isHidden());
   SetButtonDown("BankBtn", !bank_->isHidden());
@@ -513,15 +489,15 @@ void MainWindow::Run2Click() {
   Scheme& scheme = session_->scheme;
   SetEditCommands(false);
   SetRunModeCommands(true);
-  if (scheme.mode != "Run") {
+  if (scheme.mode != SchemeMode::kRun) {
     EraseCursor();
-    if (scheme.mode == "Bank") {
+    if (scheme.mode == SchemeMode::kBank) {
       if (features_.leaveBankNavigation) features_.leaveBankNavigation();
       bank_->SetHighlight(std::nullopt);
     }
     bankWasVisible_ = !bank_->isHidden();
   }
-  SetMode("Run");
+  SetMode(SchemeMode::kRun);
   scheme.currentElement = 0;
   bank_->hide();
   SetButtonDown("BankBtn", false);
@@ -532,48 +508,48 @@ void MainWindow::Run2Click() {
   if (!prepared) {
     view_->RedrawScheme();
     ShowCursor();
-    SetMode("ToEdit");
+    SetMode(SchemeMode::kToEdit);
   }
-  if (scheme.mode == "Run") {
+  if (scheme.mode == SchemeMode::kRun) {
     if (features_.dispatchSolve) {
-      features_.dispatchSolve(kSolveStart);
+      features_.dispatchSolve(SolveCode::kNone);
     } else {
       ShowCursor();
     }
   }
-  if (scheme.mode == "ToEdit") {
+  if (scheme.mode == SchemeMode::kToEdit) {
     if (features_.releaseRunArrays) features_.releaseRunArrays();
     Edit2Click();
   }
   // However Run was reached (Ctrl+R, the menu, the button), its parameter table is at hand.
-  if (scheme.mode == "Run") SetButtonEnabled("SpeedButton1", true);
+  if (scheme.mode == SchemeMode::kRun) SetButtonEnabled("SpeedButton1", true);
   if (features_.refreshParameterTable) features_.refreshParameterTable();
 }
 
 void MainWindow::Solve1Click() {
-  if (session_->scheme.mode != "Run") {
+  if (session_->scheme.mode != SchemeMode::kRun) {
     services_.prompts.Message(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
                               QStringLiteral("Solve in Run Regime only !"));
     return;
   }
   if (features_.dispatchSolve) {
-    features_.dispatchSolve(kSolve);
+    features_.dispatchSolve(SolveCode::kSolve);
   } else {
     NotAvailable(Caption(Action(QStringLiteral("Solve1"))));
   }
 }
 
 void MainWindow::EditEnterClick() {
-  const std::string& mode = session_->scheme.mode;
-  if (mode == "Edit") {
+  const SchemeMode mode = session_->scheme.mode;
+  if (mode == SchemeMode::kEdit) {
     if (features_.editorKey) features_.editorKey(key::kEnter);
-  } else if (mode == "Run") {
+  } else if (mode == SchemeMode::kRun) {
     if (features_.dispatchSolve) {
-      features_.dispatchSolve(kParameterEntry);
+      features_.dispatchSolve(SolveCode::kParameters);
     } else {
       NotAvailable(Caption(Action(QStringLiteral("ChangeParameters1"))));
     }
-  } else if (mode == "Bank") {
+  } else if (mode == SchemeMode::kBank) {
     if (features_.bankKey) features_.bankKey(key::kEnter);
   }
 }
@@ -614,13 +590,13 @@ void MainWindow::NewBtnClick() {
 void MainWindow::EditBtnClick() {
   SetButtonEnabled("editor", true);
   SetButtonEnabled("SpeedButton1", false);
-  if (session_->scheme.mode == "Run") Edit2Click();
+  if (session_->scheme.mode == SchemeMode::kRun) Edit2Click();
 }
 
 void MainWindow::BankBtnClick() {
   SetButtonEnabled("editor", true);
   SetButtonEnabled("SpeedButton1", false);
-  if (session_->scheme.mode != "Run") {
+  if (session_->scheme.mode != SchemeMode::kRun) {
     Banck1Click();
   } else {
     bankToBeShown_ = true;
@@ -633,18 +609,18 @@ void MainWindow::RunBtnClick() {
   SetButtonEnabled("editor", false);
   SetButtonEnabled("SpeedButton1", true);
   bankToBeShown_ = false;
-  if (session_->scheme.mode != "Run") Run2Click();
+  if (session_->scheme.mode != SchemeMode::kRun) Run2Click();
 }
 
 void MainWindow::SolveBtnClick() {
   SetButtonEnabled("editor", false);
   SetButtonEnabled("SpeedButton1", true);
-  if (session_->scheme.mode != "Run") Run2Click();
-  if (session_->scheme.mode == "Run") Solve1Click();
+  if (session_->scheme.mode != SchemeMode::kRun) Run2Click();
+  if (session_->scheme.mode == SchemeMode::kRun) Solve1Click();
 }
 
 void MainWindow::SpeedButton1Click() {
-  if (session_->scheme.mode == "Edit") SetButtonEnabled("SpeedButton1", false);
+  if (session_->scheme.mode == SchemeMode::kEdit) SetButtonEnabled("SpeedButton1", false);
   if (features_.refreshParameterTable) features_.refreshParameterTable();
   ShowWindow("TGridForm", false);
 }
@@ -653,7 +629,7 @@ void MainWindow::SpeedButton1Click() {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  status_->SetMode(QString::fromStdString(session_->scheme.mode));
+  status_->SetMode(QString::fromLatin1(ModeText(session_->scheme.mode)));
   if (!shown_) {
     shown_ = true;
     FormShow();
@@ -661,8 +637,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::FormShow() {
-  if (session_->scheme.mode == "New") {
-    SetMode("File");
+  if (session_->scheme.mode == SchemeMode::kNew) {
+    SetMode(SchemeMode::kFile);
     New1Click();
     bank_->DrawBank();
     Q_EMIT firstShown();
@@ -697,7 +673,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool MainWindow::FormKeyDown(const QKeyEvent& key) {
   const bool ctrl = (key.modifiers() & Qt::ControlModifier) != 0;
-  const std::string& mode = session_->scheme.mode;
+  const SchemeMode mode = session_->scheme.mode;
   if (ctrl && key.key() == Qt::Key_T) {
     clock_->Switch();
     return true;
@@ -714,7 +690,7 @@ bool MainWindow::FormKeyDown(const QKeyEvent& key) {
     }
     return true;
   }
-  if (mode == "AdvRed" && ctrl && features_.advancedEditorKey &&
+  if (mode == SchemeMode::kAdvancedEditor && ctrl && features_.advancedEditorKey &&
       features_.advancedEditorKey(key.key()))
     return true;
   if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
@@ -725,15 +701,15 @@ bool MainWindow::FormKeyDown(const QKeyEvent& key) {
   const int vk = VirtualKey(key);
   if (vk == 0) return false;
   keys_->Set(vk);
-  if (mode == "Edit" && features_.editorKey) {
+  if (mode == SchemeMode::kEdit && features_.editorKey) {
     features_.editorKey(vk);
     return true;
   }
-  if (mode == "Bank" && features_.bankKey) {
+  if (mode == SchemeMode::kBank && features_.bankKey) {
     features_.bankKey(vk);
     return true;
   }
-  if (mode == "Run" && features_.runKey) {
+  if (mode == SchemeMode::kRun && features_.runKey) {
     features_.runKey(vk);
     return true;
   }

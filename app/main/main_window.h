@@ -138,7 +138,7 @@ class MainWindow : public QMainWindow, private FileMenuHost {
   void FormShow();
   void FormActivate();
   bool FormKeyDown(const QKeyEvent& key);
-  void SetMode(const char* mode);
+  void SetMode(SchemeMode mode);
   void SetRunModeCommands(bool enabled);
   void SetButtonEnabled(const char* name, bool enabled);
   void SetButtonDown(const char* name, bool down);

@@ -55,7 +55,7 @@ class SolveWiring : public QObject {
   void InstallFeatures() {
     Features& features = main_.GetFeatures();
     features.prepareRun = [this] { return PrepareRun(); };
-    features.dispatchSolve = [this](int code) { DispatchSolve(code); };
+    features.dispatchSolve = [this](SolveCode code) { DispatchSolve(code); };
     features.runKey = [this](int vk) { RunKey(vk); };
     features.releaseRunArrays = [this] {
       HideCursor();
@@ -88,14 +88,16 @@ class SolveWiring : public QObject {
     SchemeView& view = main_.View();
     QObject::connect(&view, &SchemeView::mousePressed, this,
                      [this](QPoint pixel, Qt::MouseButton button, Qt::KeyboardModifiers) {
-                       if (session_.scheme.mode != "Run" || button != Qt::LeftButton) return;
+                       if (session_.scheme.mode != SchemeMode::kRun || button != Qt::LeftButton)
+                         return;
                        HideCursor();
                        dispatcher_.Click(pixel.x(), pixel.y());
                        ShowCursor();
                      });
     QObject::connect(&view, &SchemeView::mouseDoubleClicked, this,
                      [this](QPoint pixel, Qt::MouseButton button, Qt::KeyboardModifiers) {
-                       if (session_.scheme.mode != "Run" || button != Qt::LeftButton) return;
+                       if (session_.scheme.mode != SchemeMode::kRun || button != Qt::LeftButton)
+                         return;
                        HideCursor();
                        NoteParameterTable();
                        dispatcher_.DoubleClick(pixel.x(), pixel.y());
@@ -111,22 +113,21 @@ class SolveWiring : public QObject {
     return false;
   }
 
-  void DispatchSolve(int code) {
-    if (code == 0) {
+  void DispatchSolve(SolveCode code) {
+    if (code == SolveCode::kNone) {
       dispatcher_.StartRun();
       ShowCursor();
       return;
     }
-    const auto solveCode = static_cast<SolveCode>(code);
     HideCursor();
     NoteParameterTable();
-    if (solveCode == SolveCode::kSolve) {
+    if (code == SolveCode::kSolve) {
       Simulate();
     } else {
       dispatcher_.synthesis = std::exchange(main_.SynthesisFlag(), false);
-      dispatcher_.Command(solveCode);
+      dispatcher_.Command(code);
     }
-    if (session_.scheme.mode == "Run") ShowCursor();
+    if (session_.scheme.mode == SchemeMode::kRun) ShowCursor();
   }
 
   // Enter leaves the blocks alone while the parameter table is open.

@@ -222,7 +222,7 @@ void MainWindowTest::hiddenItemsStayOutOfTheMenusButKeepTheirKeys() {
     QVERIFY2(!run.contains(hidden), hidden);
   // A hidden item still answers its key: Ctrl+B reaches the editor's mark-begin command.
   int command = 0;
-  w.GetFeatures().editorCommand = [&command](int c) { command = c; };
+  w.GetFeatures().editorCommand = [&command](EditorCommand c) { command = static_cast<int>(c); };
   QTest::keyClick(&w, Qt::Key_B, Qt::ControlModifier);
   QCOMPARE(command, 23);
 }
@@ -290,7 +290,9 @@ void MainWindowTest::aFailedCheckReturnsToEdit() {
 void MainWindowTest::solveOutsideRunSaysSo() {
   ProgramFixture f;
   int dispatched = -1;
-  f.Main().GetFeatures().dispatchSolve = [&dispatched](int code) { dispatched = code; };
+  f.Main().GetFeatures().dispatchSolve = [&dispatched](SolveCode code) {
+    dispatched = static_cast<int>(code);
+  };
   // Outside Run the item is disabled; the command itself answers with a plain box.
   f.Main().Solve1Click();
   QCOMPARE(f.prompts->shown.size(), 1);
