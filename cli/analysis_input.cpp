@@ -9,7 +9,6 @@
 namespace zarvex::cli {
 namespace {
 
-constexpr int kAnalysisBlockCode = 60;
 constexpr int kMaxEntry = 255;
 
 FrequencyBlock* PickBlock(const Scheme& scheme, const std::optional<int>& number) {
@@ -22,7 +21,7 @@ FrequencyBlock* PickBlock(const Scheme& scheme, const std::optional<int>& number
     return block;
   }
   for (int n = scheme.BlockCount(); n >= 1; --n) {
-    if (scheme.BlockByNumber(n)->TypeCode() == kAnalysisBlockCode) {
+    if (scheme.BlockByNumber(n)->Kind().runsAnalysis) {
       return dynamic_cast<FrequencyBlock*>(scheme.BlockByNumber(n));
     }
   }

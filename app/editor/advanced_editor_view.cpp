@@ -180,8 +180,8 @@ void AdvancedEditorView::Switch(bool on) {
   main_.Button(QStringLiteral("DelBtn"))->setEnabled(false);
   editor->setChecked(false);
   main_.Button(QStringLiteral("BankBtn"))->click();
-  main_.Status().SetMode(QString::fromStdString(scheme.mode));
-  if (scheme.mode == "Edit") main_.ShowCursor();
+  main_.Status().SetMode(QString::fromLatin1(ModeText(scheme.mode)));
+  if (scheme.mode == SchemeMode::kEdit) main_.ShowCursor();
 }
 
 void AdvancedEditorView::Leave() {

@@ -93,7 +93,7 @@ EditorWiring::~EditorWiring() {
 }
 
 void EditorWiring::ClearScreen() {
-  if (main_.GetSession().scheme.mode == "Run") return;
+  if (main_.GetSession().scheme.mode == SchemeMode::kRun) return;
   Step([this] { advanced_.ClearScreenNow(); });
   UpdateUndoButtons();
 }
@@ -116,7 +116,7 @@ void EditorWiring::AfterStep() {
   const double zoom = view.Zoom();
   view.horizontalScrollBar()->setValue(Scaled(editor_.viewport.scrollX, zoom));
   view.verticalScrollBar()->setValue(Scaled(editor_.viewport.scrollY, zoom));
-  if (main_.GetSession().scheme.mode == "Edit") main_.ShowCursor();
+  if (main_.GetSession().scheme.mode == SchemeMode::kEdit) main_.ShowCursor();
 }
 
 void EditorWiring::StartEditor() {
@@ -128,7 +128,7 @@ void EditorWiring::EditorKey(int virtualKey) {
   Scheme& scheme = main_.GetSession().scheme;
   if (virtualKey == key::kTab) {
     editor_.Tab();
-    main_.Status().SetMode(QString::fromStdString(scheme.mode));
+    main_.Status().SetMode(QString::fromLatin1(ModeText(scheme.mode)));
     if (main_.Bank().isHidden()) {
       main_.Bank().show();
       main_.Button(QStringLiteral("BankBtn"))->setChecked(true);
@@ -165,8 +165,8 @@ void EditorWiring::BankKey(int virtualKey) {
     main_.EraseCursor();
     editor_.Key(keys_->Event(virtualKey));
   }
-  main_.Status().SetMode(QString::fromStdString(scheme.mode));
-  if (scheme.mode == "Edit") {
+  main_.Status().SetMode(QString::fromLatin1(ModeText(scheme.mode)));
+  if (scheme.mode == SchemeMode::kEdit) {
     bank.SetHighlight(std::nullopt);
     lineRun_ = false;
     main_.ShowCursor();
@@ -179,11 +179,10 @@ void EditorWiring::LeaveBank() {
   editor_.bank.big = false;
 }
 
-void EditorWiring::EditorCommand(int command) {
+void EditorWiring::RunEditorCommand(zarvex::EditorCommand code) {
   Scheme& scheme = main_.GetSession().scheme;
   lineRun_ = false;
-  const auto code = static_cast<zarvex::EditorCommand>(command);
-  if (scheme.mode == "AdvRed") {
+  if (scheme.mode == SchemeMode::kAdvancedEditor) {
     if (code == zarvex::EditorCommand::kDelete) advancedView_->DeleteClick();
     return;
   }
@@ -257,20 +256,20 @@ void EditorWiring::Reload(bool redo) {
   }
   Session& session = main_.GetSession();
   Scheme& scheme = session.scheme;
-  const bool advanced = scheme.mode == "AdvRed";
+  const bool advanced = scheme.mode == SchemeMode::kAdvancedEditor;
   // What belongs to the window rather than to the drawing survives the reload.
   const std::string fileName = scheme.fileName;
   const CellPos cursor = scheme.cursor;
   const std::uint8_t held = scheme.currentElement;
   if (!advanced) {
     // The run's arrays point into the blocks that the reload replaces.
-    if (scheme.mode == "Run") main_.Parts().run.ReleaseRunArrays();
-    if (scheme.mode == "Bank") {
+    if (scheme.mode == SchemeMode::kRun) main_.Parts().run.ReleaseRunArrays();
+    if (scheme.mode == SchemeMode::kBank) {
       LeaveBank();
       main_.Bank().SetHighlight(std::nullopt);
     }
     main_.EraseCursor();
-    scheme.mode = "File";
+    scheme.mode = SchemeMode::kFile;
   }
   bool loaded = false;
   try {
@@ -285,7 +284,7 @@ void EditorWiring::Reload(bool redo) {
     scheme.saved = false;
   }
   if (advanced) {
-    scheme.mode = "AdvRed";
+    scheme.mode = SchemeMode::kAdvancedEditor;
     main_.View().RedrawScheme();
   } else {
     main_.View().RedrawScheme();

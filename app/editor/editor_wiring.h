@@ -50,7 +50,7 @@ class EditorWiring : public QObject {
   void BankKey(int virtualKey);
   void LeaveBank();
   // Commands on the marked area and block files (editor command codes of the keyboard editor).
-  void EditorCommand(int command);
+  void RunEditorCommand(zarvex::EditorCommand code);
   // The advanced editor's "clear screen" (Ctrl+Del in every mode but Run).
   void ClearScreen();
 

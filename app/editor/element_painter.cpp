@@ -6,11 +6,11 @@
 #include "app/pictograms/pictogram_fonts.h"
 #include "app/pictograms/pictograms_blocks.h"
 #include "app/pictograms/pictograms_one_cell.h"
+#include "core/blocks/block_kind.h"
 
 namespace zarvex::app {
 namespace {
 
-constexpr int kFirstLargeCode = 22;
 constexpr int kLabelGreen = 2;
 constexpr int kLabelText = 15;
 
@@ -28,7 +28,7 @@ ElementPainter::ElementPainter(QPainter& painter, const PictogramFonts& fonts, I
 
 bool ElementPainter::DrawElement(int px, int py, DrawStyle style, int code) {
   if (px < 0 || py < 0 || px > kElementMaxX || py > kElementMaxY) return false;
-  const bool large = code >= kFirstLargeCode;
+  const bool large = code >= CodeOf(kFirstLargeKind);
   const QRect picture(px, py, large ? kBlockPictureWidth : kCellWidth,
                       large ? kBlockPictureHeight : kCellHeight);
   painter_.save();

@@ -26,7 +26,7 @@ void EditorWiring::ConnectMouse() {
           });
   connect(&view, &SchemeView::mouseDoubleClicked, this,
           [this](QPoint pixel, Qt::MouseButton button, Qt::KeyboardModifiers) {
-            if (main_.GetSession().scheme.mode == "AdvRed") {
+            if (main_.GetSession().scheme.mode == SchemeMode::kAdvancedEditor) {
               if (button == Qt::RightButton) advancedView_->Pressed(pixel, button);
               return;
             }
@@ -37,12 +37,12 @@ void EditorWiring::ConnectMouse() {
 void EditorWiring::MousePressed(QPoint pixel, Qt::MouseButton button,
                                 Qt::KeyboardModifiers modifiers) {
   Scheme& scheme = main_.GetSession().scheme;
-  if (scheme.mode == "AdvRed") {
+  if (scheme.mode == SchemeMode::kAdvancedEditor) {
     advancedView_->Pressed(pixel, button);
     return;
   }
   // In "Run" the mouse belongs to the run's own cursor.
-  if (scheme.mode != "Edit") return;
+  if (scheme.mode != SchemeMode::kEdit) return;
   lineRun_ = false;
   const CellPos cell = CellAtPixel(pixel.x(), pixel.y());
   const bool ctrl = (modifiers & Qt::ControlModifier) != 0;
@@ -67,11 +67,11 @@ void EditorWiring::MousePressed(QPoint pixel, Qt::MouseButton button,
 
 void EditorWiring::MouseMoved(QPoint pixel, Qt::MouseButtons buttons) {
   Scheme& scheme = main_.GetSession().scheme;
-  if (scheme.mode == "AdvRed") {
+  if (scheme.mode == SchemeMode::kAdvancedEditor) {
     advancedView_->Moved(pixel);
     return;
   }
-  if (scheme.mode != "Edit" || buttons == Qt::NoButton) return;
+  if (scheme.mode != SchemeMode::kEdit || buttons == Qt::NoButton) return;
   const CellPos cell = CellAtPixel(pixel.x(), pixel.y());
   if (cell == scheme.cursor) return;
   Step([this, cell] { editor_.MoveCursorTo(cell.x, cell.y); });
@@ -79,14 +79,14 @@ void EditorWiring::MouseMoved(QPoint pixel, Qt::MouseButtons buttons) {
 
 void EditorWiring::MouseReleased(QPoint pixel, Qt::MouseButton button) {
   Scheme& scheme = main_.GetSession().scheme;
-  if (scheme.mode == "AdvRed") {
+  if (scheme.mode == SchemeMode::kAdvancedEditor) {
     advancedView_->Released(pixel, button);
     return;
   }
   if (!drag_ || drag_->button != button) return;
   const Drag drag = *drag_;
   drag_.reset();
-  if (scheme.mode != "Edit") return;
+  if (scheme.mode != SchemeMode::kEdit) return;
   const CellPos cell = CellAtPixel(pixel.x(), pixel.y());
   if (cell == drag.from) return;
   Snapshot();
@@ -108,7 +108,7 @@ void EditorWiring::MouseReleased(QPoint pixel, Qt::MouseButton button) {
 
 void EditorWiring::MouseDoubleClicked(QPoint pixel, Qt::MouseButton button) {
   Scheme& scheme = main_.GetSession().scheme;
-  if (scheme.mode != "Edit" || button != Qt::LeftButton) return;
+  if (scheme.mode != SchemeMode::kEdit || button != Qt::LeftButton) return;
   const CellPos cell = CellAtPixel(pixel.x(), pixel.y());
   Snapshot();
   Step([this, cell] {

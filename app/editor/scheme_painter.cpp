@@ -46,7 +46,7 @@ DrawStyle SchemePainter::CellStyle(const Scheme& scheme, int x, int y, bool full
     drawn = style::kCellMarkedFullRedraw;
   }
   // The advanced editor marks only what the mouse selected, and shows it so while it is dragged.
-  if (marked && scheme.mode == "AdvRed") drawn.foreground = style::kSelection;
+  if (marked && scheme.mode == SchemeMode::kAdvancedEditor) drawn.foreground = style::kSelection;
   return drawn;
 }
 
@@ -80,7 +80,7 @@ void SchemePainter::PaintMiniature(int x, int y) {
 void SchemePainter::PaintAll() {
   elements_.FillPixels(0, 0, kSurfaceWidth - 1, kSurfaceHeight - 1, style::kSurface);
   const CellArea& m = scheme_.marked;
-  if (!m.Empty() && scheme_.mode != "AdvRed") {
+  if (!m.Empty() && scheme_.mode != SchemeMode::kAdvancedEditor) {
     elements_.FillPixels(kCellWidth * m.x1, kCellHeight * m.y1, kCellWidth * m.x2 + kCellWidth - 1,
                          kCellHeight * m.y2 + kCellHeight - 1, style::kMarkedArea);
   }

@@ -37,16 +37,16 @@ HelpPopup::HelpPopup(HelpBrowser& help, QWidget* parent) : QMenu(parent), help_(
   });
 }
 
-std::string HelpPopup::Mode() const {
-  return mode ? mode().toStdString() : std::string();
+SchemeMode HelpPopup::Mode() const {
+  return mode ? mode() : SchemeMode::kNew;
 }
 
 void HelpPopup::OpenFor(int blockType, const QString& name, QPoint global, Source source) {
   blockType_ = blockType;
   name_->setText(name);
   tests_->setEnabled(loadTestScheme && TestSchemeEnabled(blockType));
-  const bool describable = source == Source::kScheme && describeTestScheme && Mode() == "Run" &&
-                           testSchemeOpen && testSchemeOpen();
+  const bool describable = source == Source::kScheme && describeTestScheme &&
+                           Mode() == SchemeMode::kRun && testSchemeOpen && testSchemeOpen();
   descriptionSeparator_->setVisible(describable);
   description_->setVisible(describable);
   openMenu(*this, global);

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <functional>
 
+#include "core/scheme/scheme_mode.h"
+
 namespace zarvex::app {
 
 class HelpBrowser;
@@ -32,12 +34,12 @@ class HelpPopup : public QMenu {
   std::function<void()> describeTestScheme;
   std::function<bool()> testSchemeOpen;
   // The scheme mode, for the topic of help on help.
-  std::function<QString()> mode;
+  std::function<SchemeMode()> mode;
   // Where the pop-up opens; replaced by the tests, which have no screen to show a menu on.
   std::function<void(QMenu&, QPoint global)> openMenu;
 
  private:
-  [[nodiscard]] std::string Mode() const;
+  [[nodiscard]] SchemeMode Mode() const;
 
   HelpBrowser& help_;
   int blockType_ = 0;

@@ -37,7 +37,7 @@ TestSchemeLoad::Outcome TestSchemeCommands::Load(int blockType) {
   // Without a settings file there is no tests folder to read.
   if (parameters_.Ini() == nullptr || !parameters_.Folders())
     return TestSchemeLoad::Outcome::kFolderUnusable;
-  const bool fromRun = main_.GetSession().scheme.mode == "Run";
+  const bool fromRun = main_.GetSession().scheme.mode == SchemeMode::kRun;
   const TestSchemeLoad load =
       LoadTestScheme(main_.GetSession(), *parameters_.Ini(), parameters_.Folders()->programFolder,
                      parameters_.Paths().tests, blockType);
@@ -77,7 +77,7 @@ void TestSchemeCommands::Describe() {
 
 void TestSchemeCommands::SchemeClicked(QPoint pixel, Qt::MouseButton button) {
   const Scheme& scheme = main_.GetSession().scheme;
-  if (button != Qt::RightButton || scheme.mode != "Run") return;
+  if (button != Qt::RightButton || scheme.mode != SchemeMode::kRun) return;
   const CellPos cell = CellAtPixel(pixel.x(), pixel.y());
   const int code = scheme.CellCode(cell.x, cell.y);
   if (!Scheme::IsLargeCode(code)) return;

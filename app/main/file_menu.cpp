@@ -102,7 +102,7 @@ void FileMenu::Open() {
   scheme.trailerText.clear();
   scheme.saved = false;
   host_.LeaveCurrentMode();
-  scheme.mode = "File";
+  scheme.mode = SchemeMode::kFile;
   host_.SetEditCommands(false);
   host_.ShowMode(QString());
 

@@ -22,25 +22,8 @@ constexpr unsigned kRun = F::kRunMode;
 constexpr unsigned kEdit = F::kEditGroup;
 
 // Solve dispatcher command codes.
-constexpr int kHarmonicLinearisation = 64;
-constexpr int kPopov = 69;
-constexpr int kCharacteristics = 71;
-constexpr int kStability = 72;
-constexpr int kQuality = 73;
-constexpr int kRoots = 74;
-constexpr int kOptimMaxAw = 75;
-constexpr int kOther = 76;
 
 // Editor command codes of the marked-area items.
-constexpr int kMarkBegin = 23;
-constexpr int kMarkEnd = 24;
-constexpr int kCopyArea = 25;
-constexpr int kMoveArea = 26;
-constexpr int kDeleteArea = 27;
-constexpr int kZoomCommand = 29;
-constexpr int kReadBlock = 30;
-constexpr int kWriteBlock = 31;
-constexpr int kClearScreen = 32;
 
 // Languages by their numbers in the settings file, and the help commands.
 constexpr int kRomanian = 0;
@@ -70,15 +53,15 @@ constexpr MenuItem kItems[] = {
     {"Edit2", "Edit1", "&Edit", "Ctrl+E", kSep, nullptr, [](W& w, bool) { w.StartEditing(); }},
     {"Banck1", "Edit1", "&Banck of Blocks", "F2", kEdit, nullptr, [](W& w, bool) { w.ShowOrHideBank(); }},
     {"N20", "Edit1", "Редактор схем", "Ctrl+A", 0, nullptr, [](W& w, bool) { w.SwitchAdvancedEditor(); }},
-    {"MarkBegin1", "Edit1", "MarkBe&gin", "Ctrl+B", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kMarkBegin); }},
-    {"MarkEnd1", "Edit1", "MarkEn&d", "Ctrl+K", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kMarkEnd); }},
-    {"Cut1", "Edit1", "Dele&te", "Del", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kDeleteArea); }},
-    {"Copy1", "Edit1", "&Copy", "", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kCopyArea); }},
-    {"Paste1", "Edit1", "&Move", "", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kMoveArea); }},
-    {"ReadBlockFrom1", "Edit1", "&Read block from ...", "", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kReadBlock); }},
-    {"WriteBlockTo1", "Edit1", "&Write Block To...", "", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kWriteBlock); }},
-    {"Zoom1", "Edit1", "&Zoom", "Ctrl+M", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kZoomCommand); }},
-    {"Delete1", "Edit1", "Clear &screen", "", kHidden | kEdit, nullptr, [](W& w, bool) { w.EditorCommand(kClearScreen); }},
+    {"MarkBegin1", "Edit1", "MarkBe&gin", "Ctrl+B", kHidden | kEdit, nullptr, [](W& w, bool) { w.RunEditorCommand(EditorCommand::kMarkBegin); }},
+    {"MarkEnd1", "Edit1", "MarkEn&d", "Ctrl+K", kHidden | kEdit, nullptr, [](W& w, bool) { w.RunEditorCommand(EditorCommand::kMarkEnd); }},
+    {"Cut1", "Edit1", "Dele&te", "Del", kHidden | kEdit, nullptr, [](W& w, bool) { w.RunEditorCommand(EditorCommand::kDelete); }},
+    {"Copy1", "Edit1", "&Copy", "", kHidden | kEdit, nullptr, [](W& w, bool) { w.RunEditorCommand(EditorCommand::kCopy); }},
+    {"Paste1", "Edit1", "&Move", "", kHidden | kEdit, nullptr, [](W& w, bool) { w.RunEditorCommand(EditorCommand::kMove); }},
+    {"ReadBlockFrom1", "Edit1", "&Read block from ...", "", kHidden | kEdit, nullptr, [](W& w, bool) { w.RunEditorCommand(EditorCommand::kReadBlockFile); }},
+    {"WriteBlockTo1", "Edit1", "&Write Block To...", "", kHidden | kEdit, nullptr, [](W& w, bool) { w.RunEditorCommand(EditorCommand::kWriteBlockFile); }},
+    {"Zoom1", "Edit1", "&Zoom", "Ctrl+M", kHidden | kEdit, nullptr, [](W& w, bool) { w.RunEditorCommand(EditorCommand::kZoom); }},
+    {"Delete1", "Edit1", "Clear &screen", "", kHidden | kEdit, nullptr, [](W& w, bool) { w.RunEditorCommand(EditorCommand::kClearScreen); }},
     {"N7", "Edit1", "Обновить экран", "F3", kSep, nullptr, [](W& w, bool) { w.RedrawScheme(); }},
     {"N26", "Edit1", "Надписи и текстовые комментарии", "F4", 0, nullptr, [](W& w, bool) { w.ShowDescriptionsWindow(); }},
     {"N24", "Edit1", "Подсказки к элементам", "", kHidden | kOn, nullptr, [](W& w, bool on) { w.ShowBlockNames(on); }},
@@ -93,20 +76,20 @@ constexpr MenuItem kItems[] = {
     {"Step1", "Run1", "Step: Constant", "", kSub | kSep | kRun, nullptr, nullptr},
     {"Constant1", "Step1", "&Constant", "", kOn, "step", [](W& w, bool) { w.ShowStepKind(false); }},
     {"Var1", "Step1", "&Variable", "", kCheck, "step", [](W& w, bool) { w.ShowStepKind(true); }},
-    {"GarmonicLinearization1", "Run1", "Garmonic &Linearization", "", kSep | kRun, nullptr, [](W& w, bool) { w.Analyse(kHarmonicLinearisation); }},
-    {"Popov1", "Run1", "&Popov", "", kRun, nullptr, [](W& w, bool) { w.Analyse(kPopov); }},
+    {"GarmonicLinearization1", "Run1", "Garmonic &Linearization", "", kSep | kRun, nullptr, [](W& w, bool) { w.Analyse(SolveCode::kHarmonicLinearisation); }},
+    {"Popov1", "Run1", "&Popov", "", kRun, nullptr, [](W& w, bool) { w.Analyse(SolveCode::kPopov); }},
     {"OptimMethods1", "Run1", "Optim. Methods: Poisk 2", "", kSub | kHidden | kRun, nullptr, nullptr},
     {"Poisk21", "OptimMethods1", "Poisk &2", "", 0, nullptr, nullptr},
     {"Poisk41", "OptimMethods1", "Poisk &4", "", 0, nullptr, nullptr},
     {"NelderMid1", "OptimMethods1", "&Nelder-Mid", "", 0, nullptr, nullptr},
     {"HukJivs1", "OptimMethods1", "&Huk-Jivs", "", 0, nullptr, nullptr},
-    {"Characteristics1", "Run1", "C&haracteristics", "F9", kSep | kRun, nullptr, [](W& w, bool) { w.Analyse(kCharacteristics); }},
-    {"Stability1", "Run1", "S&tability", "", kRun, nullptr, [](W& w, bool) { w.Analyse(kStability); }},
-    {"Quality1", "Run1", "&Quality", "", kHidden | kRun, nullptr, [](W& w, bool) { w.Analyse(kQuality); }},
-    {"Roots1", "Run1", "R&oots", "", kRun, nullptr, [](W& w, bool) { w.Analyse(kRoots); }},
-    {"OptimMaxAw1", "Run1", "Optim &Max A(w)", "", kHidden | kRun, nullptr, [](W& w, bool) { w.Analyse(kOptimMaxAw); }},
+    {"Characteristics1", "Run1", "C&haracteristics", "F9", kSep | kRun, nullptr, [](W& w, bool) { w.Analyse(SolveCode::kCharacteristics); }},
+    {"Stability1", "Run1", "S&tability", "", kRun, nullptr, [](W& w, bool) { w.Analyse(SolveCode::kStability); }},
+    {"Quality1", "Run1", "&Quality", "", kHidden | kRun, nullptr, [](W& w, bool) { w.Analyse(SolveCode::kQuality); }},
+    {"Roots1", "Run1", "R&oots", "", kRun, nullptr, [](W& w, bool) { w.Analyse(SolveCode::kRoots); }},
+    {"OptimMaxAw1", "Run1", "Optim &Max A(w)", "", kHidden | kRun, nullptr, [](W& w, bool) { w.Analyse(SolveCode::kOptimiseMaxA); }},
     {"Sintez1", "Run1", "S&ynthesis", "", kRun, nullptr, [](W& w, bool) { w.Synthesise(); }},
-    {"Other1", "Run1", "Oth&er", "", kRun, nullptr, [](W& w, bool) { w.Analyse(kOther); }},
+    {"Other1", "Run1", "Oth&er", "", kRun, nullptr, [](W& w, bool) { w.Analyse(SolveCode::kOther); }},
 
     {"Tools1", nullptr, "&Tools", "", kSub, nullptr, nullptr},
     {"Calcul1", "Tools1", "&Calculator", "F8", 0, nullptr, [](W& w, bool) { w.StartCalculator(); }},

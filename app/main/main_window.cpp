@@ -46,11 +46,6 @@ namespace {
 constexpr int kClientWidth = 629;
 constexpr int kClientHeight = 390;
 
-// Solve dispatcher command codes of the commands the window gives itself.
-constexpr int kSolveStart = 0;
-constexpr int kSolve = 62;
-constexpr int kParameterEntry = 63;
-constexpr int kSynthesis = 77;
 
 }  // namespace
 
@@ -79,7 +74,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
   files_->SetSchemesFolder(QDir(schemes).exists() ? schemes : QDir::homePath());
   SetRunModeCommands(false);
   SetEditCommands(true);
-  SetMode("New");
+  SetMode(SchemeMode::kNew);
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height() + SpeedBar::kHeight);
   SetZoom(kDefaultZoom);
   // Key preview: the window sees every key before the control that has the focus.
@@ -132,9 +127,9 @@ QAbstractButton* MainWindow::Button(const QString& name) const {
   return speedBar_->Button(name);
 }
 
-void MainWindow::SetMode(const char* mode) {
+void MainWindow::SetMode(SchemeMode mode) {
   session_->scheme.mode = mode;
-  status_->SetMode(QString::fromLatin1(mode));
+  status_->SetMode(QString::fromLatin1(ModeText(mode)));
 }
 
 void MainWindow::ShowMode(const QString& text) {
@@ -185,7 +180,7 @@ void MainWindow::EraseCursor() {
 
 void MainWindow::RedrawScheme() {
   view_->RedrawScheme();
-  if (cursorShown_ && session_->scheme.mode == "Edit") {
+  if (cursorShown_ && session_->scheme.mode == SchemeMode::kEdit) {
     cursorShown_ = false;
     ShowCursor();
   }
@@ -194,9 +189,9 @@ void MainWindow::RedrawScheme() {
 void MainWindow::TakeFromBank(int code) {
   EraseCursor();
   session_->scheme.currentElement = static_cast<std::uint8_t>(code);
-  if (session_->scheme.mode == "Bank") {
+  if (session_->scheme.mode == SchemeMode::kBank) {
     bank_->SetHighlight(std::nullopt);
-    SetMode("Edit");
+    SetMode(SchemeMode::kEdit);
   }
   ShowCursor();
 }
@@ -227,14 +222,14 @@ void MainWindow::SaveSchemeAs() {
 }
 
 void MainWindow::LeaveAdvancedEditor() {
-  if (session_->scheme.mode == "AdvRed") parts_->editor.Advanced().Leave();
+  if (session_->scheme.mode == SchemeMode::kAdvancedEditor) parts_->editor.Advanced().Leave();
 }
 
 void MainWindow::LeaveCurrentMode() {
-  const std::string& mode = session_->scheme.mode;
-  if (mode == "Run") {
+  const SchemeMode mode = session_->scheme.mode;
+  if (mode == SchemeMode::kRun) {
     parts_->run.ReleaseRunArrays();
-  } else if (mode == "Bank") {
+  } else if (mode == SchemeMode::kBank) {
     parts_->editor.LeaveBank();
     bank_->SetHighlight(std::nullopt);
   }
@@ -292,16 +287,16 @@ void MainWindow::StartEditing() {
     SetButtonEnabled(name, false);
   SetRunModeCommands(false);
   SetEditCommands(true);
-  if (session_->scheme.mode == "Run") parts_->run.ReleaseRunArrays();
-  SetMode("Edit");
+  if (session_->scheme.mode == SchemeMode::kRun) parts_->run.ReleaseRunArrays();
+  SetMode(SchemeMode::kEdit);
   parts_->editor.StartEditor();
 }
 
 void MainWindow::ShowOrHideBank() {
-  if (session_->scheme.mode == "Bank") {
+  if (session_->scheme.mode == SchemeMode::kBank) {
     parts_->editor.LeaveBank();
     bank_->SetHighlight(std::nullopt);
-    SetMode("Edit");
+    SetMode(SchemeMode::kEdit);
   }
   bank_->setVisible(bank_->isHidden());
   SetButtonDown("BankBtn", !bank_->isHidden());
@@ -316,8 +311,8 @@ void MainWindow::SetAdvancedEditor(bool on) {
   parts_->editor.Advanced().Switch(on);
 }
 
-void MainWindow::EditorCommand(int command) {
-  parts_->editor.EditorCommand(command);
+void MainWindow::RunEditorCommand(EditorCommand command) {
+  parts_->editor.RunEditorCommand(command);
 }
 
 void MainWindow::ShowDescriptionsWindow() {
@@ -343,15 +338,15 @@ void MainWindow::RunScheme() {
   Scheme& scheme = session_->scheme;
   SetEditCommands(false);
   SetRunModeCommands(true);
-  if (scheme.mode != "Run") {
+  if (scheme.mode != SchemeMode::kRun) {
     EraseCursor();
-    if (scheme.mode == "Bank") {
+    if (scheme.mode == SchemeMode::kBank) {
       parts_->editor.LeaveBank();
       bank_->SetHighlight(std::nullopt);
     }
     bankWasVisible_ = !bank_->isHidden();
   }
-  SetMode("Run");
+  SetMode(SchemeMode::kRun);
   scheme.currentElement = 0;
   bank_->hide();
   SetButtonDown("BankBtn", false);
@@ -361,34 +356,34 @@ void MainWindow::RunScheme() {
   if (!parts_->run.PrepareRun()) {
     view_->RedrawScheme();
     ShowCursor();
-    SetMode("ToEdit");
+    SetMode(SchemeMode::kToEdit);
   }
-  if (scheme.mode == "Run") parts_->run.DispatchSolve(kSolveStart);
-  if (scheme.mode == "ToEdit") {
+  if (scheme.mode == SchemeMode::kRun) parts_->run.DispatchSolve(SolveCode::kNone);
+  if (scheme.mode == SchemeMode::kToEdit) {
     parts_->run.ReleaseRunArrays();
     StartEditing();
   }
   // However Run was reached (Ctrl+R, the menu, the button), its parameter table is at hand.
-  if (scheme.mode == "Run") SetButtonEnabled("SpeedButton1", true);
+  if (scheme.mode == SchemeMode::kRun) SetButtonEnabled("SpeedButton1", true);
   services_.windows.ParameterTable().Refresh();
 }
 
 void MainWindow::SolveScheme() {
-  if (session_->scheme.mode != "Run") {
+  if (session_->scheme.mode != SchemeMode::kRun) {
     services_.prompts.Message(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
                               QStringLiteral("Solve in Run Regime only !"));
     return;
   }
-  parts_->run.DispatchSolve(kSolve);
+  parts_->run.DispatchSolve(SolveCode::kSolve);
 }
 
 void MainWindow::PressEnter() {
-  const std::string& mode = session_->scheme.mode;
-  if (mode == "Edit") {
+  const SchemeMode mode = session_->scheme.mode;
+  if (mode == SchemeMode::kEdit) {
     parts_->editor.EditorKey(key::kEnter);
-  } else if (mode == "Run") {
-    parts_->run.DispatchSolve(kParameterEntry);
-  } else if (mode == "Bank") {
+  } else if (mode == SchemeMode::kRun) {
+    parts_->run.DispatchSolve(SolveCode::kParameters);
+  } else if (mode == SchemeMode::kBank) {
     parts_->editor.BankKey(key::kEnter);
   }
 }
@@ -398,13 +393,13 @@ void MainWindow::ShowStepKind(bool variable) {
       ->setTitle(variable ? QStringLiteral("Шаг: Переменный") : QStringLiteral("Шаг: Постоянный"));
 }
 
-void MainWindow::Analyse(int code) {
+void MainWindow::Analyse(SolveCode code) {
   parts_->run.DispatchSolve(code);
 }
 
 void MainWindow::Synthesise() {
   synthesis_ = true;
-  Analyse(kSynthesis);
+  Analyse(SolveCode::kSynthesis);
 }
 
 // ---- Tools, view, options, help ------------------------------------------------------------
@@ -473,13 +468,13 @@ void MainWindow::NewFromSpeedBar() {
 void MainWindow::EditFromSpeedBar() {
   SetButtonEnabled("editor", true);
   SetButtonEnabled("SpeedButton1", false);
-  if (session_->scheme.mode == "Run") StartEditing();
+  if (session_->scheme.mode == SchemeMode::kRun) StartEditing();
 }
 
 void MainWindow::BankFromSpeedBar() {
   SetButtonEnabled("editor", true);
   SetButtonEnabled("SpeedButton1", false);
-  if (session_->scheme.mode != "Run") {
+  if (session_->scheme.mode != SchemeMode::kRun) {
     ShowOrHideBank();
   } else {
     bankToBeShown_ = true;
@@ -492,18 +487,18 @@ void MainWindow::RunFromSpeedBar() {
   SetButtonEnabled("editor", false);
   SetButtonEnabled("SpeedButton1", true);
   bankToBeShown_ = false;
-  if (session_->scheme.mode != "Run") RunScheme();
+  if (session_->scheme.mode != SchemeMode::kRun) RunScheme();
 }
 
 void MainWindow::SolveFromSpeedBar() {
   SetButtonEnabled("editor", false);
   SetButtonEnabled("SpeedButton1", true);
-  if (session_->scheme.mode != "Run") RunScheme();
-  if (session_->scheme.mode == "Run") SolveScheme();
+  if (session_->scheme.mode != SchemeMode::kRun) RunScheme();
+  if (session_->scheme.mode == SchemeMode::kRun) SolveScheme();
 }
 
 void MainWindow::ShowParameterTable() {
-  if (session_->scheme.mode == "Edit") SetButtonEnabled("SpeedButton1", false);
+  if (session_->scheme.mode == SchemeMode::kEdit) SetButtonEnabled("SpeedButton1", false);
   ParameterTableWindow& table = services_.windows.ParameterTable();
   table.Refresh();
   Present(table);
@@ -513,7 +508,7 @@ void MainWindow::ShowParameterTable() {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  status_->SetMode(QString::fromStdString(session_->scheme.mode));
+  status_->SetMode(QString::fromLatin1(ModeText(session_->scheme.mode)));
   if (!shown_) {
     shown_ = true;
     FormShow();
@@ -521,8 +516,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::FormShow() {
-  if (session_->scheme.mode == "New") {
-    SetMode("File");
+  if (session_->scheme.mode == SchemeMode::kNew) {
+    SetMode(SchemeMode::kFile);
     NewScheme();
     bank_->DrawBank();
     Q_EMIT firstShown();
@@ -557,7 +552,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool MainWindow::FormKeyDown(const QKeyEvent& key) {
   const bool ctrl = (key.modifiers() & Qt::ControlModifier) != 0;
-  const std::string& mode = session_->scheme.mode;
+  const SchemeMode mode = session_->scheme.mode;
   if (ctrl && key.key() == Qt::Key_T) {
     clock_->Switch();
     return true;
@@ -570,7 +565,7 @@ bool MainWindow::FormKeyDown(const QKeyEvent& key) {
     parts_->editor.ClearScreen();
     return true;
   }
-  if (mode == "AdvRed" && ctrl && parts_->editor.Advanced().Key(key.key())) return true;
+  if (mode == SchemeMode::kAdvancedEditor && ctrl && parts_->editor.Advanced().Key(key.key())) return true;
   if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
     keys_->Set(key::kEnter);
     PressEnter();
@@ -579,15 +574,15 @@ bool MainWindow::FormKeyDown(const QKeyEvent& key) {
   const int vk = VirtualKey(key);
   if (vk == 0) return false;
   keys_->Set(vk);
-  if (mode == "Edit") {
+  if (mode == SchemeMode::kEdit) {
     parts_->editor.EditorKey(vk);
     return true;
   }
-  if (mode == "Bank") {
+  if (mode == SchemeMode::kBank) {
     parts_->editor.BankKey(vk);
     return true;
   }
-  if (mode == "Run") {
+  if (mode == SchemeMode::kRun) {
     parts_->run.RunKey(vk);
     return true;
   }

@@ -114,7 +114,7 @@ class MainWindow : public QMainWindow, private FileMenuHost {
   void SwitchAdvancedEditor();
   void SetAdvancedEditor(bool on);
   // A command of the keyboard editor on the marked area or a block file.
-  void EditorCommand(int command);
+  void RunEditorCommand(zarvex::EditorCommand command);
   void RedrawScheme();
   void ShowDescriptionsWindow();
   void ShowBlockNames(bool shown);
@@ -127,7 +127,7 @@ class MainWindow : public QMainWindow, private FileMenuHost {
   void PressEnter();
   void ShowStepKind(bool variable);
   // One of the analyses of the solve dispatcher, by its command code.
-  void Analyse(int code);
+  void Analyse(zarvex::SolveCode code);
   void Synthesise();
   // Tools, view, options, help.
   void StartCalculator();
@@ -186,7 +186,7 @@ class MainWindow : public QMainWindow, private FileMenuHost {
   void FormShow();
   void FormActivate();
   bool FormKeyDown(const QKeyEvent& key);
-  void SetMode(const char* mode);
+  void SetMode(SchemeMode mode);
   void SetRunModeCommands(bool enabled);
   void SetButtonEnabled(const char* name, bool enabled);
   void SetButtonDown(const char* name, bool down);

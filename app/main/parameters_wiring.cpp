@@ -42,7 +42,7 @@ ParameterFeatures::ParameterFeatures(MainWindow& main, WindowSet& windows,
   help_ = new HelpBrowser(&main);
   if (folders_) help_->SetFolder(folders_->helpFolder);
   helpPopup_ = new HelpPopup(*help_, &main);
-  helpPopup_->mode = [this] { return QString::fromStdString(main_.GetSession().scheme.mode); };
+  helpPopup_->mode = [this] { return main_.GetSession().scheme.mode; };
   connect(&main.Bank(), &BankView::bigBankClicked, this, [this](int code, Qt::MouseButton button) {
     if (button != Qt::RightButton) return;
     const std::string_view name =
@@ -92,8 +92,9 @@ void ParameterFeatures::ShowHelp(int command) {
 
 int ParameterFeatures::HelpContextHere() {
   const Scheme& scheme = main_.GetSession().scheme;
-  const int code = scheme.mode == "Bank" ? scheme.currentElement
-                                         : scheme.CellCode(scheme.cursor.x, scheme.cursor.y);
+  const int code = scheme.mode == SchemeMode::kBank
+                       ? scheme.currentElement
+                       : scheme.CellCode(scheme.cursor.x, scheme.cursor.y);
   helpContext_ = HelpContext(code, scheme.mode, helpContext_);
   return helpContext_;
 }

@@ -80,14 +80,16 @@ class DispatcherWiring : public QObject, public SolveWiring {
     SchemeView& view = main_.View();
     QObject::connect(&view, &SchemeView::mousePressed, this,
                      [this](QPoint pixel, Qt::MouseButton button, Qt::KeyboardModifiers) {
-                       if (session_.scheme.mode != "Run" || button != Qt::LeftButton) return;
+                       if (session_.scheme.mode != SchemeMode::kRun || button != Qt::LeftButton)
+                         return;
                        HideCursor();
                        dispatcher_.Click(pixel.x(), pixel.y());
                        ShowCursor();
                      });
     QObject::connect(&view, &SchemeView::mouseDoubleClicked, this,
                      [this](QPoint pixel, Qt::MouseButton button, Qt::KeyboardModifiers) {
-                       if (session_.scheme.mode != "Run" || button != Qt::LeftButton) return;
+                       if (session_.scheme.mode != SchemeMode::kRun || button != Qt::LeftButton)
+                         return;
                        HideCursor();
                        NoteParameterTable();
                        dispatcher_.DoubleClick(pixel.x(), pixel.y());
@@ -103,22 +105,21 @@ class DispatcherWiring : public QObject, public SolveWiring {
     return false;
   }
 
-  void DispatchSolve(int code) override {
-    if (code == 0) {
+  void DispatchSolve(SolveCode code) override {
+    if (code == SolveCode::kNone) {
       dispatcher_.StartRun();
       ShowCursor();
       return;
     }
-    const auto solveCode = static_cast<SolveCode>(code);
     HideCursor();
     NoteParameterTable();
-    if (solveCode == SolveCode::kSolve) {
+    if (code == SolveCode::kSolve) {
       Simulate();
     } else {
       dispatcher_.synthesis = std::exchange(main_.SynthesisFlag(), false);
-      dispatcher_.Command(solveCode);
+      dispatcher_.Command(code);
     }
-    if (session_.scheme.mode == "Run") ShowCursor();
+    if (session_.scheme.mode == SchemeMode::kRun) ShowCursor();
   }
 
   // Enter leaves the blocks alone while the parameter table is open.

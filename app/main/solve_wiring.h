@@ -20,7 +20,7 @@ class SolveWiring {
   // Checks and prepares the scheme; false when it has errors (their cells are set).
   virtual bool PrepareRun() = 0;
   // A command code (62 Solve, 63 parameter entry, ...), or 0 at the start of a prepared run.
-  virtual void DispatchSolve(int code) = 0;
+  virtual void DispatchSolve(zarvex::SolveCode code) = 0;
   // A key step in Run (cursor keys, Space).
   virtual void RunKey(int vk) = 0;
   // Frees what a prepared run holds.

@@ -6,6 +6,7 @@
 #include "app/editor/element_painter.h"
 #include "app/editor/scheme_painter.h"
 #include "app/pictograms/pictogram_fonts.h"
+#include "core/blocks/cell_codes.h"
 #include "core/scheme/scheme.h"
 
 namespace zarvex::app {
@@ -20,10 +21,29 @@ void BuildLoop(Scheme& scheme) {
     std::uint8_t code;
   };
   constexpr Cell kCells[] = {
-      {1, 13, 33}, {4, 14, 5},  {5, 14, 1},   {6, 14, 18}, {7, 14, 5},   {8, 14, 1},
-      {9, 13, 22}, {12, 14, 5}, {13, 14, 13}, {14, 14, 1}, {15, 13, 62}, {13, 15, 6},
-      {13, 16, 6}, {13, 17, 7}, {12, 17, 5},  {11, 17, 5}, {10, 17, 5},  {9, 17, 5},
-      {8, 17, 5},  {7, 17, 5},  {6, 17, 8},   {6, 16, 6},  {6, 15, 3},
+      {1, 13, CodeOf(BlockKind::kStepInput)},
+      {4, 14, cell::kLeftRight},
+      {5, 14, cell::kArrowRight},
+      {6, 14, CodeOf(BlockKind::kSubtractionMinusBelow)},
+      {7, 14, cell::kLeftRight},
+      {8, 14, cell::kArrowRight},
+      {9, 13, CodeOf(BlockKind::kAperiodicLink)},
+      {12, 14, cell::kLeftRight},
+      {13, 14, cell::kLeftRightDown},
+      {14, 14, cell::kArrowRight},
+      {15, 13, CodeOf(BlockKind::kTimeCharacteristics)},
+      {13, 15, cell::kUpDown},
+      {13, 16, cell::kUpDown},
+      {13, 17, cell::kUpLeft},
+      {12, 17, cell::kLeftRight},
+      {11, 17, cell::kLeftRight},
+      {10, 17, cell::kLeftRight},
+      {9, 17, cell::kLeftRight},
+      {8, 17, cell::kLeftRight},
+      {7, 17, cell::kLeftRight},
+      {6, 17, cell::kUpRight},
+      {6, 16, cell::kUpDown},
+      {6, 15, cell::kArrowUp},
   };
   for (const Cell& c : kCells)
     scheme.PutCell(c.x, c.y, c.code);

@@ -5,6 +5,9 @@
 #include <QRectF>
 #include <array>
 
+#include "core/blocks/block_kind.h"
+#include "core/blocks/cell_codes.h"
+
 namespace zarvex::app {
 namespace {
 
@@ -56,8 +59,8 @@ void SummingCircle(QPainter& p) {
   p.drawLine(QPointF(c.x() + d, c.y() - d), QPointF(c.x() - d, c.y() + d));
 }
 
-// The subtracted input of code 18 arrives from below, that of code 19 from above (code 20 has
-// both); the filled sector faces that side.
+// The subtracted input arrives from below, from above, or from both; the filled sector faces
+// that side.
 constexpr int kDegrees = 16;
 void LowerSector(QPainter& p) {
   p.drawPie(kCircle, 225 * kDegrees, 90 * kDegrees);
@@ -70,90 +73,90 @@ void UpperSector(QPainter& p) {
 
 void DrawOneCellPictogram(QPainter& p, int code) {
   switch (code) {
-    case 1:
+    case cell::kArrowRight:
       Line(p, 0, kMid, 21, kMid);
       Head(p, {14, 3}, {14, 7}, {21, 5});
       break;
-    case 2:
+    case cell::kArrowLeft:
       Line(p, 0, kMid, 21, kMid);
       Head(p, {7, 7}, {7, 3}, {0, 5});
       break;
-    case 3:
+    case cell::kArrowUp:
       Line(p, kCentre, 10, kCentre, 0);
       Head(p, {12, 5}, {8, 5}, {10, 0});
       break;
-    case 4:
+    case cell::kArrowDown:
       Line(p, kCentre, 0, kCentre, 10);
       Head(p, {8, 5}, {12, 5}, {10, 10});
       break;
-    case 5:
+    case cell::kLeftRight:
       Horizontal(p);
       break;
-    case 6:
+    case cell::kUpDown:
       Vertical(p);
       break;
-    case 7:
+    case cell::kUpLeft:
       Line(p, kLeftOut, kMid, kCentre, kMid);
       Line(p, kCentre, kMid, kCentre, kTopOut);
       break;
-    case 8:
+    case cell::kUpRight:
       Line(p, kCentre, kTopOut, kCentre, kMid);
       Line(p, kCentre, kMid, kRightOut, kMid);
       break;
-    case 9:
+    case cell::kDownRight:
       Line(p, kRightOut, kMid, kCentre, kMid);
       Line(p, kCentre, kMid, kCentre, kBottomOut);
       break;
-    case 10:
+    case cell::kDownLeft:
       Line(p, kLeftOut, kMid, kCentre, kMid);
       Line(p, kCentre, kMid, kCentre, kBottomOut);
       break;
-    case 11:
+    case cell::kCrossing:
       Horizontal(p);
       Vertical(p);
       break;
-    case 12:
+    case cell::kJunction:
       Horizontal(p);
       Vertical(p);
       Dot(p);
       break;
-    case 13:
+    case cell::kLeftRightDown:
       Dot(p);
       Horizontal(p);
       Line(p, kCentre, kMid, kCentre, kBottomOut);
       break;
-    case 14:
+    case cell::kUpDownRight:
       Dot(p);
       Vertical(p);
       Line(p, kCentre, kMid, kRightOut, kMid);
       break;
-    case 15:
+    case cell::kUpDownLeft:
       Dot(p);
       Vertical(p);
       Line(p, kCentre, kMid, kLeftOut, kMid);
       break;
-    case 16:
+    case cell::kLeftRightUp:
       Dot(p);
       Horizontal(p);
       Line(p, kCentre, kMid, kCentre, kTopOut);
       break;
-    case 17:
+    case CodeOf(BlockKind::kSummation):
       SummingCircle(p);
       break;
-    case 18:
+    case CodeOf(BlockKind::kSubtractionMinusBelow):
       SummingCircle(p);
       LowerSector(p);
       break;
-    case 19:
+    case CodeOf(BlockKind::kSubtractionMinusAbove):
       SummingCircle(p);
       UpperSector(p);
       break;
-    case 20:
+    case CodeOf(BlockKind::kSubtractionMinusSides):
       SummingCircle(p);
       LowerSector(p);
       UpperSector(p);
       break;
-    case 21:
+    case CodeOf(BlockKind::kMultiplication):
       Line(p, 0, 0, 21, 11);
       Line(p, 21, 0, 0, 11);
       break;

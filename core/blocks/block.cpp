@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/blocks/families.h"
 #include "core/blocks/parameter_dialog.h"
 #include "core/blocks/payload.h"
 #include "core/session/session.h"
@@ -98,25 +97,15 @@ void Block::LoadParameters(PayloadReader& in) {
     parameters_.at(index).value = in.ReadReal();
 }
 
-namespace {
-
-BlockFactory FactoryOf(const KindInfo& kind) {
-  if (kind.factory != nullptr) return kind.factory;
-  for (const auto family :
-       {&LinearFactory, &SourceFactory, &ObserverFactory, &NonlinearFactory, &LogicFactory}) {
-    if (const BlockFactory factory = family(kind.code)) return factory;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 std::unique_ptr<Block> CreateBlock(int typeCode) {
   const KindInfo& kind = KindOf(typeCode);
-  const BlockFactory factory = FactoryOf(kind);
-  std::unique_ptr<Block> block = factory ? factory(kind) : std::make_unique<Block>(kind);
+  std::unique_ptr<Block> block = kind.factory(kind);
   block->SetDefaults();
   return block;
+}
+
+std::unique_ptr<Block> CreateBlock(BlockKind kind) {
+  return CreateBlock(CodeOf(kind));
 }
 
 }  // namespace zarvex

@@ -89,6 +89,7 @@ class Block {
   [[nodiscard]] virtual std::uint8_t TypeCode() const { return kind_->code; }
 
   [[nodiscard]] const KindInfo& Kind() const { return *kind_; }
+  [[nodiscard]] bool Is(BlockKind kind) const { return TypeCode() == CodeOf(kind); }
 
   // The curves an observer recorded in the last run, in the order the viewer gets them; empty
   // for every other kind. Not one of the twenty operations: the command-line front end reads
@@ -134,5 +135,6 @@ int StateCount(const Block& block);
 
 // Makes the block of a kind code (17..143) with its defaults; throws std::out_of_range otherwise.
 std::unique_ptr<Block> CreateBlock(int typeCode);
+std::unique_ptr<Block> CreateBlock(BlockKind kind);
 
 }  // namespace zarvex

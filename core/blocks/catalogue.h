@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/blocks/block_kind.h"
+
 namespace zarvex {
 
 class Block;
@@ -62,15 +64,32 @@ struct KindInfo {
   bool constantStepOnly = false;  // forces the constant-step driver
   LoopSet loopSet = LoopSet::kNone;
   bool polynomialTransfer = false;  // may lie on a transfer-function path
-  BlockFactory factory = nullptr;   // nullptr: the data-driven base kind
+  // The run preparation refuses a block of the kind wired from more than one connection; other
+  // one-input kinds take the last one wired.
+  bool oneConnectionOnly = false;
+  // The run preparation refuses a block of the kind unless it has exactly one input and at most
+  // one output (the phase plane, which plots one signal against its derivative).
+  bool oneInputOneOutput = false;
+  // Enter on the block, and the analysis commands of the Run menu, start the analysis methods
+  // (the frequency-characteristic block) instead of the parameter dialog.
+  bool runsAnalysis = false;
+  // Space on the block opens its dialog as the correction of the scheme (the correction link).
+  bool correctsOnSpace = false;
+  // 1..6 for the additional-input selector of that number; 0 for every other kind.
+  std::uint8_t selector = 0;
+  BlockFactory factory = nullptr;  // every row has one; the self-check refuses a row without
+
+  [[nodiscard]] constexpr BlockKind Id() const { return static_cast<BlockKind>(code); }
+  [[nodiscard]] constexpr bool Is(BlockKind kind) const { return Id() == kind; }
 };
 
-inline constexpr int kFirstKindCode = 17;
-inline constexpr int kLastKindCode = 143;
+inline constexpr int kFirstKindCode = CodeOf(kFirstBlockKind);
+inline constexpr int kLastKindCode = CodeOf(kLastBlockKind);
 
 bool IsKindCode(int code);
 // The row of a kind; throws std::out_of_range for a code outside 17..143.
 const KindInfo& KindOf(int code);
+const KindInfo& KindOf(BlockKind kind);
 
 // The fewest bytes a block of the kind writes into a scheme file.
 std::size_t MinimumPayloadSize(const KindInfo& kind);

@@ -2,14 +2,16 @@
 
 #include <array>
 
+#include "core/blocks/block_kind.h"
+
 namespace zarvex {
 namespace {
 
-constexpr int kFirst = 22;
+constexpr int kFirst = CodeOf(kFirstLargeKind);
 
 // Written without diacritics, like the program's other Romanian texts. Codes 40 and 61 have no
 // name in any language.
-constexpr std::array<std::string_view, 143 - kFirst + 1> kNames = {
+constexpr std::array<std::string_view, CodeOf(kLastBlockKind) - kFirst + 1> kNames = {
     "Element aperiodic (de ordinul intai)",            // 22
     "Element derivativ real",                          // 23
     "Element integro-derivativ (avans-intarziere)",    // 24

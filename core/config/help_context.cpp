@@ -14,10 +14,10 @@ constexpr int kLastConnection = 186;
 
 }  // namespace
 
-std::optional<int> HelpContextOf(int code, std::string_view mode) {
+std::optional<int> HelpContextOf(int code, SchemeMode mode) {
   if (code == 0) {
-    if (mode == "Edit") return kEmptyCellEdit;
-    if (mode == "Run") return kEmptyCellRun;
+    if (mode == SchemeMode::kEdit) return kEmptyCellEdit;
+    if (mode == SchemeMode::kRun) return kEmptyCellRun;
     return kGeneral;
   }
   if (code >= 1 && code < kFirstKindCode) return kGeneral;
@@ -31,13 +31,13 @@ std::optional<int> HelpContextOf(int code, std::string_view mode) {
   return std::nullopt;
 }
 
-int HelpContext(int code, std::string_view mode, int current) {
+int HelpContext(int code, SchemeMode mode, int current) {
   return HelpContextOf(code, mode).value_or(current);
 }
 
-std::optional<int> AboutHelpContext(std::string_view mode) {
-  if (mode == "Edit") return kEmptyCellEdit;
-  if (mode == "Run") return kEmptyCellRun;
+std::optional<int> AboutHelpContext(SchemeMode mode) {
+  if (mode == SchemeMode::kEdit) return kEmptyCellEdit;
+  if (mode == SchemeMode::kRun) return kEmptyCellRun;
   return std::nullopt;
 }
 

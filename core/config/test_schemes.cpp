@@ -3,6 +3,7 @@
 #include <exception>
 #include <system_error>
 
+#include "core/blocks/block_kind.h"
 #include "core/config/folders.h"
 #include "core/scheme/file_commands.h"
 #include "core/scheme/scheme_file.h"
@@ -13,78 +14,97 @@ namespace fs = std::filesystem;
 namespace {
 
 struct TestScheme {
-  int first;
-  int last;
+  BlockKind first;
+  BlockKind last;
   std::string_view file;
 };
 
+// Code 144, past the block kinds, names the user's own function in the list of test schemes.
+constexpr int kUserFunctionCode = 144;
+constexpr std::string_view kUserFunctionFile = "Functia polizovatelea";
+
 constexpr TestScheme kTestSchemes[] = {
-    {22, 22, "aperiodic.sht"},
-    {23, 23, "der_real.sht"},
-    {24, 24, "el_1_1_3(1_4_1,1_4_2).sht"},
-    {31, 32, "el_1_1_3(1_4_1,1_4_2).sht"},
-    {25, 25, "el_1_2_1(1_2_3,1_3_2).sht"},
-    {27, 27, "el_1_2_1(1_2_3,1_3_2).sht"},
-    {29, 29, "el_1_2_1(1_2_3,1_3_2).sht"},
-    {26, 26, "el_1_2_2.sht"},
-    {28, 28, "el_1_3_1.sht"},
-    {30, 30, "amplific.sht"},
-    {38, 38, "Nelin.sht"},
-    {65, 65, "Nelin.sht"},
-    {68, 69, "Nelin.sht"},
-    {39, 39, "ImpZp.sht"},
-    {64, 64, "ImpZp.sht"},
-    {43, 43, "Signum.sht"},
-    {80, 80, "Signum.sht"},
-    {45, 45, "Luft.sht"},
-    {47, 47, "optim.sht"},
-    {48, 48, "acp.sht"},
-    {52, 53, "acp.sht"},
-    {50, 51, "Integ10.sht"},
-    {54, 59, "Selector.sht"},
-    {136, 136, "Selector.sht"},
-    {66, 66, "Rele1.sht"},
-    {67, 67, "OgrRzn.sht"},
-    {70, 70, "OgrRzn.sht"},
-    {71, 71, "Rl_Gs.sht"},
-    {72, 72, "Rele3.sht"},
-    {75, 75, "stepennaia.sht"},
-    {76, 76, "cuantovateli.sht"},
-    {78, 78, "el_4_3_3(4_4_1).sht"},
-    {123, 124, "el_4_3_3(4_4_1).sht"},
-    {79, 79, "Parab3.sht"},
-    {81, 81, "comutator.sht"},
-    {83, 83, "ASME2.sht"},
-    {84, 84, "Compar.sht"},
-    {106, 106, "Compar.sht"},
-    {111, 111, "Compar.sht"},
-    {85, 86, "SnCn.sht"},
-    {87, 88, "Tg.sht"},
-    {89, 90, "Lexp.sht"},
-    {91, 91, "Ynorx.sht"},
-    {95, 95, "Ynorx.sht"},
-    {92, 92, "YandX.sht"},
-    {93, 93, "Yorx.sht"},
-    {94, 94, "ine.sht"},
-    {96, 96, "Xor.sht"},
-    {100, 101, "MxMn.sht"},
-    {125, 125, "Comutator1.sht"},
-    {126, 126, "Comutator2.sht"},
-    {127, 127, "RS_trig.sht"},
-    {129, 129, "T_trigTest.sht"},
-    {132, 132, "D_trigTest.sht"},
-    {133, 133, "RCStr.sht"},
-    {135, 135, "D_TTrig.sht"},
-    {144, 144, "Functia polizovatelea"},
+    {BlockKind::kAperiodicLink, BlockKind::kAperiodicLink, "aperiodic.sht"},
+    {BlockKind::kRealDifferentiatingLink, BlockKind::kRealDifferentiatingLink, "der_real.sht"},
+    {BlockKind::kIntegroDifferentiatingLink, BlockKind::kIntegroDifferentiatingLink,
+     "el_1_1_3(1_4_1,1_4_2).sht"},
+    {BlockKind::kDelayLink, BlockKind::kInverter, "el_1_1_3(1_4_1,1_4_2).sht"},
+    {BlockKind::kPiRegulator, BlockKind::kPiRegulator, "el_1_2_1(1_2_3,1_3_2).sht"},
+    {BlockKind::kIntegratingLink, BlockKind::kIntegratingLink, "el_1_2_1(1_2_3,1_3_2).sht"},
+    {BlockKind::kIdealDifferentiatingLink, BlockKind::kIdealDifferentiatingLink,
+     "el_1_2_1(1_2_3,1_3_2).sht"},
+    {BlockKind::kOscillatoryLink, BlockKind::kOscillatoryLink, "el_1_2_2.sht"},
+    {BlockKind::kArbitraryLink, BlockKind::kArbitraryLink, "el_1_3_1.sht"},
+    {BlockKind::kAmplifier, BlockKind::kAmplifier, "amplific.sht"},
+    {BlockKind::kModulus, BlockKind::kModulus, "Nelin.sht"},
+    {BlockKind::kInverseProportionality, BlockKind::kInverseProportionality, "Nelin.sht"},
+    {BlockKind::kSaturationDeadZone, BlockKind::kDeadZone, "Nelin.sht"},
+    {BlockKind::kImpulseElement, BlockKind::kImpulseElement, "ImpZp.sht"},
+    {BlockKind::kControlledDelayLink, BlockKind::kControlledDelayLink, "ImpZp.sht"},
+    {BlockKind::kParabola, BlockKind::kParabola, "Signum.sht"},
+    {BlockKind::kSignumRelay, BlockKind::kSignumRelay, "Signum.sht"},
+    {BlockKind::kBacklash, BlockKind::kBacklash, "Luft.sht"},
+    {BlockKind::kOptimisation, BlockKind::kOptimisation, "optim.sht"},
+    {BlockKind::kAnalogueToLogic, BlockKind::kAnalogueToLogic, "acp.sht"},
+    {BlockKind::kNormallyClosedContact, BlockKind::kNormallyOpenContact, "acp.sht"},
+    {BlockKind::kIntegratorHeldAtZero, BlockKind::kIntegratorHeldAtNonZero, "Integ10.sht"},
+    {BlockKind::kAdditionalInput1, BlockKind::kAdditionalInput6, "Selector.sht"},
+    {BlockKind::kMultiplexer, BlockKind::kMultiplexer, "Selector.sht"},
+    {BlockKind::kIdealRelay, BlockKind::kIdealRelay, "Rele1.sht"},
+    {BlockKind::kSaturation, BlockKind::kSaturation, "OgrRzn.sht"},
+    {BlockKind::kDeadZoneRelay, BlockKind::kDeadZoneRelay, "OgrRzn.sht"},
+    {BlockKind::kHysteresisRelay, BlockKind::kHysteresisRelay, "Rl_Gs.sht"},
+    {BlockKind::kHysteresisDeadZoneRelay, BlockKind::kHysteresisDeadZoneRelay, "Rele3.sht"},
+    {BlockKind::kPowersOfA, BlockKind::kPowersOfA, "stepennaia.sht"},
+    {BlockKind::kUniversalQuantiser, BlockKind::kUniversalQuantiser, "cuantovateli.sht"},
+    {BlockKind::kRegimeParameters, BlockKind::kRegimeParameters, "el_4_3_3(4_4_1).sht"},
+    {BlockKind::kMaximumMemory, BlockKind::kMinimumMemory, "el_4_3_3(4_4_1).sht"},
+    {BlockKind::kQuadraticFunction, BlockKind::kQuadraticFunction, "Parab3.sht"},
+    {BlockKind::kCommutator, BlockKind::kCommutator, "comutator.sht"},
+    {BlockKind::kTypicalStructure2, BlockKind::kTypicalStructure2, "ASME2.sht"},
+    {BlockKind::kComparator, BlockKind::kComparator, "Compar.sht"},
+    {BlockKind::kRectangularPulseTrain, BlockKind::kRectangularPulseTrain, "Compar.sht"},
+    {BlockKind::kSawtooth3, BlockKind::kSawtooth3, "Compar.sht"},
+    {BlockKind::kSine, BlockKind::kCosine, "SnCn.sht"},
+    {BlockKind::kTangent, BlockKind::kArctangent, "Tg.sht"},
+    {BlockKind::kExponential, BlockKind::kLogarithm, "Lexp.sht"},
+    {BlockKind::kNot, BlockKind::kNot, "Ynorx.sht"},
+    {BlockKind::kNor3, BlockKind::kNor3, "Ynorx.sht"},
+    {BlockKind::kAnd3, BlockKind::kAnd3, "YandX.sht"},
+    {BlockKind::kOr3, BlockKind::kOr3, "Yorx.sht"},
+    {BlockKind::kNand3, BlockKind::kNand3, "ine.sht"},
+    {BlockKind::kExclusiveOr, BlockKind::kExclusiveOr, "Xor.sht"},
+    {BlockKind::kMaximumSelector, BlockKind::kMinimumSelector, "MxMn.sht"},
+    {BlockKind::kCommutatorI, BlockKind::kCommutatorI, "Comutator1.sht"},
+    {BlockKind::kCommutatorII, BlockKind::kCommutatorII, "Comutator2.sht"},
+    {BlockKind::kAsynchronousRsTrigger, BlockKind::kAsynchronousRsTrigger, "RS_trig.sht"},
+    {BlockKind::kTTrigger, BlockKind::kTTrigger, "T_trigTest.sht"},
+    {BlockKind::kLevelDTrigger, BlockKind::kLevelDTrigger, "D_trigTest.sht"},
+    {BlockKind::kEdgeRsTrigger, BlockKind::kEdgeRsTrigger, "RCStr.sht"},
+    {BlockKind::kEdgeDTrigger, BlockKind::kEdgeDTrigger, "D_TTrig.sht"},
 };
 
 struct Span {
-  int first;
-  int last;
+  BlockKind first;
+  BlockKind last;
 };
 
-constexpr Span kEnabled[] = {{22, 33}, {38, 45}, {47, 48},   {50, 59},   {64, 64},   {75, 76},
-                             {78, 81}, {83, 96}, {100, 101}, {106, 106}, {111, 111}, {123, 137}};
+bool InSpan(int code, BlockKind first, BlockKind last) {
+  return code >= CodeOf(first) && code <= CodeOf(last);
+}
+
+constexpr Span kEnabled[] = {{BlockKind::kAperiodicLink, BlockKind::kStepInput},
+                             {BlockKind::kModulus, BlockKind::kBacklash},
+                             {BlockKind::kOptimisation, BlockKind::kAnalogueToLogic},
+                             {BlockKind::kIntegratorHeldAtZero, BlockKind::kAdditionalInput6},
+                             {BlockKind::kControlledDelayLink, BlockKind::kControlledDelayLink},
+                             {BlockKind::kPowersOfA, BlockKind::kUniversalQuantiser},
+                             {BlockKind::kRegimeParameters, BlockKind::kCommutator},
+                             {BlockKind::kTypicalStructure2, BlockKind::kExclusiveOr},
+                             {BlockKind::kMaximumSelector, BlockKind::kMinimumSelector},
+                             {BlockKind::kRectangularPulseTrain, BlockKind::kRectangularPulseTrain},
+                             {BlockKind::kSawtooth3, BlockKind::kSawtooth3},
+                             {BlockKind::kMaximumMemory, BlockKind::kPulseCounter}};
 
 constexpr std::string_view kEmpty = "Empty";
 
@@ -97,14 +117,15 @@ bool IsFile(const fs::path& path) {
 
 std::string_view TestSchemeFile(int blockType) {
   for (const TestScheme& t : kTestSchemes) {
-    if (blockType >= t.first && blockType <= t.last) return t.file;
+    if (InSpan(blockType, t.first, t.last)) return t.file;
   }
+  if (blockType == kUserFunctionCode) return kUserFunctionFile;
   return {};
 }
 
 bool TestSchemeEnabled(int blockType) {
   for (const Span& s : kEnabled) {
-    if (blockType >= s.first && blockType <= s.last) return true;
+    if (InSpan(blockType, s.first, s.last)) return true;
   }
   return false;
 }
@@ -171,7 +192,7 @@ TestSchemeLoad LoadTestScheme(Session& session, ProfileFile& ini, const fs::path
 
   // A scheme loaded from Run ends the run: its blocks give up what the run gave them.
   LeaveRunMode(session);
-  scheme.mode = "File";
+  scheme.mode = SchemeMode::kFile;
   result.outcome = TestSchemeLoad::Outcome::kNotAScheme;
   if (ExtensionUpper(name) == "SHT") {
     try {

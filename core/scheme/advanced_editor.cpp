@@ -60,7 +60,7 @@ void AdvancedEditor::SwitchOn() {
   EmptyMarkedArea(scheme_);
   selectionActive_ = false;
   savedMode_ = scheme_.mode;
-  scheme_.mode = "AdvRed";
+  scheme_.mode = SchemeMode::kAdvancedEditor;
   ui_.RedrawScheme();
 }
 

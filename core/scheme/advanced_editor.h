@@ -60,7 +60,7 @@ class AdvancedEditor {
 
   void SwitchOn();
   void SwitchOff();
-  [[nodiscard]] bool On() const { return scheme_.mode == "AdvRed"; }
+  [[nodiscard]] bool On() const { return scheme_.mode == SchemeMode::kAdvancedEditor; }
 
   // A band released: a click moves the editor cursor and selects nothing; otherwise the band's
   // cells become the marked area. Returns the items to outline.
@@ -92,7 +92,7 @@ class AdvancedEditor {
   Ui& ui_;
   Editor& editor_;
   UndoSlots& undo_;
-  std::string savedMode_;
+  SchemeMode savedMode_ = SchemeMode::kEdit;
   bool selectionActive_ = false;
 };
 

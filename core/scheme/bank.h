@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/blocks/block_kind.h"
 #include "core/scheme/editor_keys.h"
 
 namespace zarvex {
@@ -32,7 +33,7 @@ class Bank {
     return static_cast<std::uint8_t>(kSmallColumns * p.row + p.column);
   }
   static std::uint8_t BigCode(Position p) {
-    return static_cast<std::uint8_t>(22 + kBigColumns * p.row + p.column);
+    return static_cast<std::uint8_t>(CodeOf(kFirstLargeKind) + kBigColumns * p.row + p.column);
   }
   static bool ValidSmall(Position p);
   static bool ValidBig(Position p);

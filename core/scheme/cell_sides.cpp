@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/blocks/cell_codes.h"
+
 namespace zarvex {
 
 using cell_side::Side;
@@ -9,24 +11,26 @@ using enum cell_side::Side;
 
 namespace {
 
-constexpr std::pair<std::uint8_t, unsigned> kArrows[] = {
-    {1, kRight}, {2, kLeft}, {3, kUp}, {4, kDown}};
+constexpr std::pair<std::uint8_t, unsigned> kArrows[] = {{cell::kArrowRight, kRight},
+                                                         {cell::kArrowLeft, kLeft},
+                                                         {cell::kArrowUp, kUp},
+                                                         {cell::kArrowDown, kDown}};
 
 // In code order, so that the junction (12) comes after the crossing (11) that joins the same
 // sides: LineCode takes the last match for a set, the junction a drawn scheme needs.
 constexpr std::pair<std::uint8_t, unsigned> kLines[] = {
-    {5, kLeft | kRight},
-    {6, kUp | kDown},
-    {7, kUp | kLeft},
-    {8, kUp | kRight},
-    {9, kDown | kRight},
-    {10, kDown | kLeft},
-    {11, kLeft | kRight | kUp | kDown},
-    {12, kLeft | kRight | kUp | kDown},
-    {13, kLeft | kRight | kDown},
-    {14, kUp | kDown | kRight},
-    {15, kUp | kDown | kLeft},
-    {16, kLeft | kRight | kUp},
+    {cell::kLeftRight, kLeft | kRight},
+    {cell::kUpDown, kUp | kDown},
+    {cell::kUpLeft, kUp | kLeft},
+    {cell::kUpRight, kUp | kRight},
+    {cell::kDownRight, kDown | kRight},
+    {cell::kDownLeft, kDown | kLeft},
+    {cell::kCrossing, kLeft | kRight | kUp | kDown},
+    {cell::kJunction, kLeft | kRight | kUp | kDown},
+    {cell::kLeftRightDown, kLeft | kRight | kDown},
+    {cell::kUpDownRight, kUp | kDown | kRight},
+    {cell::kUpDownLeft, kUp | kDown | kLeft},
+    {cell::kLeftRightUp, kLeft | kRight | kUp},
 };
 
 }  // namespace

@@ -54,11 +54,11 @@ bool Editor::Key(const KeyEvent& event) {
   lineMode = step->lineMode;
   crossing = event.numLock ? kCrossingWithoutConnection : kJunction;
   lineEraser = event.scrollLock;
-  if (scheme_.mode == "Edit") {
+  if (scheme_.mode == SchemeMode::kEdit) {
     Step(step->key);
     return true;
   }
-  if (scheme_.mode == "Bank") {
+  if (scheme_.mode == SchemeMode::kBank) {
     BankStep(step->key);
     return true;
   }
@@ -66,14 +66,14 @@ bool Editor::Key(const KeyEvent& event) {
 }
 
 void Editor::Tab() {
-  if (scheme_.mode == "Edit") {
-    scheme_.mode = "Bank";
+  if (scheme_.mode == SchemeMode::kEdit) {
+    scheme_.mode = SchemeMode::kBank;
     bank.big = false;
-  } else if (scheme_.mode == "Bank" && !bank.big) {
+  } else if (scheme_.mode == SchemeMode::kBank && !bank.big) {
     bank.big = true;
-  } else if (scheme_.mode == "Bank") {
+  } else if (scheme_.mode == SchemeMode::kBank) {
     bank.big = false;
-    scheme_.mode = "Edit";
+    scheme_.mode = SchemeMode::kEdit;
   }
 }
 
@@ -84,7 +84,7 @@ void Editor::BankStep(EditorKey key) {
   }
   scheme_.currentElement = bank.Highlighted();
   bank.big = false;
-  scheme_.mode = "Edit";
+  scheme_.mode = SchemeMode::kEdit;
   RedrawCursor();
 }
 

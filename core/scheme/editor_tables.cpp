@@ -3,6 +3,9 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/blocks/block_kind.h"
+#include "core/blocks/cell_codes.h"
+
 namespace zarvex {
 namespace {
 
@@ -22,13 +25,21 @@ std::uint8_t Lookup(std::uint8_t cell, std::initializer_list<Change> changes,
 std::uint8_t LeaveEmpty(EditorKey key, EditorKey previous) {
   switch (key) {
     case EditorKey::kUp:
-      return previous == EditorKey::kLeft ? 8 : previous == EditorKey::kRight ? 7 : 6;
+      return previous == EditorKey::kLeft    ? cell::kUpRight
+             : previous == EditorKey::kRight ? cell::kUpLeft
+                                             : cell::kUpDown;
     case EditorKey::kLeft:
-      return previous == EditorKey::kUp ? 10 : previous == EditorKey::kDown ? 7 : 5;
+      return previous == EditorKey::kUp     ? cell::kDownLeft
+             : previous == EditorKey::kDown ? cell::kUpLeft
+                                            : cell::kLeftRight;
     case EditorKey::kRight:
-      return previous == EditorKey::kUp ? 9 : previous == EditorKey::kDown ? 8 : 5;
+      return previous == EditorKey::kUp     ? cell::kDownRight
+             : previous == EditorKey::kDown ? cell::kUpRight
+                                            : cell::kLeftRight;
     case EditorKey::kDown:
-      return previous == EditorKey::kLeft ? 9 : previous == EditorKey::kRight ? 10 : 6;
+      return previous == EditorKey::kLeft    ? cell::kDownRight
+             : previous == EditorKey::kRight ? cell::kDownLeft
+                                             : cell::kUpDown;
     default:
       return 0;
   }
@@ -44,13 +55,37 @@ std::uint8_t LeaveCode(std::uint8_t cell, EditorKey key, EditorKey previous, std
   constexpr std::uint8_t X = kCrossingMark;
   switch (key) {
     case EditorKey::kUp:
-      return Lookup(cell, {{5, 16}, {9, 14}, {10, 15}, {13, X}, {18, 20}}, crossing);
+      return Lookup(
+          cell,
+          {{cell::kLeftRight, cell::kLeftRightUp},
+           {cell::kDownRight, cell::kUpDownRight},
+           {cell::kDownLeft, cell::kUpDownLeft},
+           {cell::kLeftRightDown, X},
+           {CodeOf(BlockKind::kSubtractionMinusBelow), CodeOf(BlockKind::kSubtractionMinusSides)}},
+          crossing);
     case EditorKey::kLeft:
-      return Lookup(cell, {{6, 15}, {8, 16}, {9, 13}, {14, X}}, crossing);
+      return Lookup(cell,
+                    {{cell::kUpDown, cell::kUpDownLeft},
+                     {cell::kUpRight, cell::kLeftRightUp},
+                     {cell::kDownRight, cell::kLeftRightDown},
+                     {cell::kUpDownRight, X}},
+                    crossing);
     case EditorKey::kRight:
-      return Lookup(cell, {{6, 14}, {7, 16}, {10, 13}, {15, X}}, crossing);
+      return Lookup(cell,
+                    {{cell::kUpDown, cell::kUpDownRight},
+                     {cell::kUpLeft, cell::kLeftRightUp},
+                     {cell::kDownLeft, cell::kLeftRightDown},
+                     {cell::kUpDownLeft, X}},
+                    crossing);
     case EditorKey::kDown:
-      return Lookup(cell, {{5, 13}, {7, 15}, {8, 14}, {16, X}, {18, 20}}, crossing);
+      return Lookup(
+          cell,
+          {{cell::kLeftRight, cell::kLeftRightDown},
+           {cell::kUpLeft, cell::kUpDownLeft},
+           {cell::kUpRight, cell::kUpDownRight},
+           {cell::kLeftRightUp, X},
+           {CodeOf(BlockKind::kSubtractionMinusBelow), CodeOf(BlockKind::kSubtractionMinusSides)}},
+          crossing);
     default:
       return cell;
   }
@@ -62,13 +97,37 @@ std::uint8_t EnterCode(std::uint8_t cell, EditorKey key, std::uint8_t crossing, 
   constexpr std::uint8_t X = kCrossingMark;
   switch (key) {
     case EditorKey::kUp:
-      return Lookup(cell, {{5, 13}, {7, 15}, {8, 14}, {16, X}}, crossing);
+      return Lookup(cell,
+                    {{cell::kLeftRight, cell::kLeftRightDown},
+                     {cell::kUpLeft, cell::kUpDownLeft},
+                     {cell::kUpRight, cell::kUpDownRight},
+                     {cell::kLeftRightUp, X}},
+                    crossing);
     case EditorKey::kLeft:
-      return Lookup(cell, {{6, 14}, {11, 14}, {12, 14}, {7, 16}, {10, 13}, {15, X}}, crossing);
+      return Lookup(cell,
+                    {{cell::kUpDown, cell::kUpDownRight},
+                     {cell::kCrossing, cell::kUpDownRight},
+                     {cell::kJunction, cell::kUpDownRight},
+                     {cell::kUpLeft, cell::kLeftRightUp},
+                     {cell::kDownLeft, cell::kLeftRightDown},
+                     {cell::kUpDownLeft, X}},
+                    crossing);
     case EditorKey::kRight:
-      return Lookup(cell, {{6, 15}, {11, 15}, {12, 15}, {8, 16}, {9, 13}, {14, X}}, crossing);
+      return Lookup(cell,
+                    {{cell::kUpDown, cell::kUpDownLeft},
+                     {cell::kCrossing, cell::kUpDownLeft},
+                     {cell::kJunction, cell::kUpDownLeft},
+                     {cell::kUpRight, cell::kLeftRightUp},
+                     {cell::kDownRight, cell::kLeftRightDown},
+                     {cell::kUpDownRight, X}},
+                    crossing);
     case EditorKey::kDown:
-      return Lookup(cell, {{5, 16}, {9, 14}, {10, 15}, {13, X}}, crossing);
+      return Lookup(cell,
+                    {{cell::kLeftRight, cell::kLeftRightUp},
+                     {cell::kDownRight, cell::kUpDownRight},
+                     {cell::kDownLeft, cell::kUpDownLeft},
+                     {cell::kLeftRightDown, X}},
+                    crossing);
     default:
       return cell;
   }

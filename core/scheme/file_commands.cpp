@@ -55,7 +55,7 @@ void NewScheme(Scheme& scheme) {
     d.clear();
   scheme.trailerText.clear();
   scheme.saved = true;
-  scheme.mode = "File";
+  scheme.mode = SchemeMode::kFile;
   scheme.currentElement = 0;
   scheme.ClearScheme();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/blocks/block.h"
+#include "core/scheme/scheme_mode.h"
 
 namespace zarvex {
 
@@ -41,8 +42,8 @@ class Scheme {
   static constexpr int kMaxY = 87;
   static constexpr int kLastIndex = kMaxX + 3;
   static constexpr int kMaxBlocks = 255;
-  static constexpr int kFirstBlockCode = 17;
-  static constexpr int kFirstLargeCode = 22;
+  static constexpr int kFirstBlockCode = CodeOf(kFirstBlockKind);
+  static constexpr int kFirstLargeCode = CodeOf(kFirstLargeKind);
   static constexpr int kDescriptionCount = 256;
   static constexpr const char* kNoName = "NoName.shm";
 
@@ -99,7 +100,7 @@ class Scheme {
   // Shared scheme state.
   std::array<std::string, kDescriptionCount> descriptions;  // by block number, UTF-8
   std::string trailerText;                                  // carried from file to file
-  std::string mode = "New";
+  SchemeMode mode = SchemeMode::kNew;
   bool saved = true;
   CellPos cursor{1, 1};
   CellArea marked;

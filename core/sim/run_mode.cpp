@@ -9,24 +9,17 @@
 namespace zarvex {
 namespace {
 
-// One-input kinds in this range take exactly one connection; the rest take the last one wired.
-constexpr int kFirstSingleInputChecked = 22;
-constexpr int kLastSingleInputChecked = 55;
-constexpr int kPhasePlane = 63;
-
 void CheckStructure(const RunPlan& plan, std::vector<CellPos>& errors) {
   const int n = plan.matrix.Size();
   for (int j = 1; j <= n; ++j) {
     const Block& b = plan.At(j);
-    const int code = b.TypeCode();
     const auto inputs = static_cast<int>(plan.matrix.InputsOf(j).size());
     int outputs = 0;
     for (int q = 1; q <= n; ++q)
       outputs += plan.matrix.At(j, q) != ConnectionMatrix::kNone ? 1 : 0;
-    const bool tooManyInputs = b.Kind().inputs == 1 && code >= kFirstSingleInputChecked &&
-                               code <= kLastSingleInputChecked && inputs > 1;
+    const bool tooManyInputs = b.Kind().oneConnectionOnly && inputs > 1;
     const bool fedSource = b.Kind().inputs == 0 && inputs > 0;
-    const bool badPhasePlane = code == kPhasePlane && (inputs != 1 || outputs > 1);
+    const bool badPhasePlane = b.Kind().oneInputOneOutput && (inputs != 1 || outputs > 1);
     if (tooManyInputs || fedSource || badPhasePlane) {
       const CellPos cell{b.column, b.row};
       if (std::find(errors.begin(), errors.end(), cell) == errors.end()) errors.push_back(cell);
@@ -39,7 +32,7 @@ bool Refuse(Session& session, std::vector<CellPos> errors) {
   scheme.errorCells = std::move(errors);
   session.ui().ErrorBox(std::string(kSchemeErrorText));
   session.ui().RedrawScheme();
-  scheme.mode = "ToEdit";
+  scheme.mode = SchemeMode::kToEdit;
   session.plan.reset();
   return false;
 }
@@ -74,7 +67,7 @@ bool EnterRunMode(Session& session) {
     session.plan->At(index).ConnectInputs(session, index);
   }
   if (SchemeNeedsConstantStep(session)) session.settings.variable = false;
-  scheme.mode = "Run";
+  scheme.mode = SchemeMode::kRun;
   return true;
 }
 

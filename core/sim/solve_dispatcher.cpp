@@ -10,8 +10,6 @@
 namespace zarvex {
 namespace {
 
-constexpr int kFrequencyBlockCode = 60;
-constexpr int kCorrectionBlockCode = 46;
 constexpr int kBlockCells = 3;  // a large block covers 3 by 3 cells
 
 std::string_view MethodOf(SolveCode code) {
@@ -142,14 +140,14 @@ void SolveDispatcher::EnterOnCursor() {
   if (parameterTableOpen) return;
   Block* block = LargeBlockUnderCursor();
   if (block == nullptr) return;
-  if (block->TypeCode() == kFrequencyBlockCode) method_ = analysis_method::kCharacter;
+  if (block->Kind().runsAnalysis) method_ = analysis_method::kCharacter;
   RunBlockOperation(*block);
   last_ = block;
 }
 
 void SolveDispatcher::SpaceOnCursor() {
   Block* block = LargeBlockUnderCursor();
-  if (block == nullptr || block->TypeCode() != kCorrectionBlockCode) return;
+  if (block == nullptr || !block->Kind().correctsOnSpace) return;
   RunBlockOperation(*block, true);
   last_ = block;
 }
@@ -164,7 +162,7 @@ void SolveDispatcher::RunMethodOnFrequencyBlocks(std::string_view method) {
   method_ = std::string(method);
   for (int number = 1; number <= session_.scheme.BlockCount(); ++number) {
     Block* block = session_.scheme.BlockByNumber(number);
-    if (block == nullptr || block->TypeCode() != kFrequencyBlockCode) continue;
+    if (block == nullptr || !block->Kind().runsAnalysis) continue;
     RunBlockOperation(*block);
     last_ = block;
   }
@@ -172,7 +170,7 @@ void SolveDispatcher::RunMethodOnFrequencyBlocks(std::string_view method) {
 
 void SolveDispatcher::RunBlockOperation(Block& block, bool correction) {
   correction_ = correction;
-  if (block.TypeCode() == kFrequencyBlockCode) {
+  if (block.Kind().runsAnalysis) {
     if (hooks_.frequencyBlockOperation)
       hooks_.frequencyBlockOperation(session_, block, method_);
     else
@@ -189,10 +187,10 @@ void SolveDispatcher::NotAvailable() {
 }
 
 bool RunSchemeCommand(Session& session, SolveDispatcher& dispatcher) {
-  if (session.scheme.mode == "Run") return true;
+  if (session.scheme.mode == SchemeMode::kRun) return true;
   if (!EnterRunMode(session)) {
     LeaveRunMode(session);
-    session.scheme.mode = "Edit";
+    session.scheme.mode = SchemeMode::kEdit;
     return false;
   }
   dispatcher.StartRun();
@@ -200,7 +198,7 @@ bool RunSchemeCommand(Session& session, SolveDispatcher& dispatcher) {
 }
 
 void SolveSchemeCommand(Session& session, SolveDispatcher& dispatcher) {
-  if (session.scheme.mode != "Run") {
+  if (session.scheme.mode != SchemeMode::kRun) {
     session.ui().InfoBox(std::string(kSolveInRunOnlyText));
     return;
   }

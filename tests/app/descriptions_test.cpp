@@ -307,7 +307,7 @@ void DescriptionsTest::shippedTestSchemesLoadAndAreDescribed() {
   QVERIFY(oscillatory);
   // Loaded through the pop-up, the scheme goes into "Run" like any other.
   f.Main().Action(QStringLiteral("Run2"))->trigger();
-  QCOMPARE(QString::fromStdString(f.Main().GetSession().scheme.mode), QStringLiteral("Run"));
+  QCOMPARE(QString::fromLatin1(ModeText(f.Main().GetSession().scheme.mode)), QStringLiteral("Run"));
 }
 
 }  // namespace zarvex::app::testing

@@ -280,8 +280,8 @@ void MainWindowTest::modesSwitchTheCommandGroups() {
   QVERIFY(AllEnabled(w, kEditCommands, editCommands));
   QCOMPARE(!w.Bank().isHidden(), bankShown);
   QCOMPARE(w.Button("BankBtn")->isChecked(), bankShown);
-  QCOMPARE(w.Button("RunBtn")->isChecked(), mode == "Run");
-  QCOMPARE(w.Button("EditBtn")->isChecked(), mode == "Edit");
+  QCOMPARE(w.Button("RunBtn")->isChecked(), mode == SchemeMode::kRun);
+  QCOMPARE(w.Button("EditBtn")->isChecked(), mode == SchemeMode::kEdit);
 }
 
 void MainWindowTest::aFailedCheckReturnsToEdit() {

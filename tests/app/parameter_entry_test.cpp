@@ -435,7 +435,7 @@ void ParameterEntryTest::f1OnABlockOpensItsPage() {
   for (const auto& [code, topic] : cases) {
     session.scheme.RemoveBlockAt(4, 4);
     QVERIFY(session.scheme.PutCell(4, 4, static_cast<std::uint8_t>(code)));
-    session.scheme.mode = "Edit";
+    session.scheme.mode = SchemeMode::kEdit;
     session.scheme.cursor = {4, 4};
     QTest::keyClick(&s.Main().View(), Qt::Key_F1);
     HelpBrowser& help = s.Features().Help();

@@ -129,7 +129,7 @@ void LoadAndRun(const FolderFixture& f) {
   QCOMPARE(f.Main().findChild<TestSchemeCommands*>()->Load(kAperiodic),
            TestSchemeLoad::Outcome::kLoaded);
   f.Main().Action(QStringLiteral("Run2"))->trigger();
-  QCOMPARE(QString::fromStdString(f.Main().GetSession().scheme.mode), QStringLiteral("Run"));
+  QCOMPARE(QString::fromLatin1(ModeText(f.Main().GetSession().scheme.mode)), QStringLiteral("Run"));
 }
 
 // A right click on the scheme's aperiodic link, the pop-up caught instead of shown.

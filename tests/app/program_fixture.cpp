@@ -54,7 +54,7 @@ void ProgramFixture::Trigger(const char* name) const {
 }
 
 QString ProgramFixture::Mode() const {
-  return QString::fromStdString(Main().GetSession().scheme.mode);
+  return QString::fromLatin1(ModeText(Main().GetSession().scheme.mode));
 }
 
 }  // namespace zarvex::app::testing

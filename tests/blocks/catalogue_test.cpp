@@ -5,8 +5,10 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "core/blocks/arbitrary_signal_block.h"
 #include "core/blocks/block.h"
 #include "core/blocks/transfer_function_block.h"
 
@@ -147,12 +149,49 @@ TEST(CatalogueTest, PayloadKindsAndTheirSmallestSize) {
   }
 }
 
-TEST(CatalogueTest, OnlyTheVariablePayloadKindsHaveAFactory) {
+TEST(CatalogueTest, EveryKindHasAFactoryAndTheVariablePayloadKindsTheirOwnClass) {
   for (int code = 17; code <= 143; ++code) {
-    const bool special = code == 28 || code == 46 || code == 118;
-    EXPECT_EQ(KindOf(code).factory != nullptr, special) << code;
+    EXPECT_NE(KindOf(code).factory, nullptr) << code;
+    EXPECT_NE(typeid(*CreateBlock(code)), typeid(Block)) << code;
   }
-  EXPECT_NE(dynamic_cast<TransferFunctionBlock*>(CreateBlock(46).get()), nullptr);
+  for (const int code : {28, 46})
+    EXPECT_NE(dynamic_cast<TransferFunctionBlock*>(CreateBlock(code).get()), nullptr) << code;
+  EXPECT_NE(dynamic_cast<ArbitrarySignalBlock*>(CreateBlock(118).get()), nullptr);
+}
+
+TEST(CatalogueTest, SpecialBehavioursBelongToTheirKindsOnly) {
+  for (int code = 17; code <= 143; ++code) {
+    const KindInfo& kind = KindOf(code);
+    // One-input kinds from the aperiodic link to the second selector take one connection only.
+    EXPECT_EQ(kind.oneConnectionOnly, kind.inputs == 1 && code >= 22 && code <= 55) << code;
+    EXPECT_EQ(kind.oneInputOneOutput, code == 63) << code;
+    EXPECT_EQ(kind.runsAnalysis, code == 60) << code;
+    EXPECT_EQ(kind.correctsOnSpace, code == 46) << code;
+    EXPECT_EQ(kind.selector, code >= 54 && code <= 59 ? code - 53 : 0) << code;
+  }
+}
+
+TEST(CatalogueTest, NamedKindsAreTheirCodes) {
+  struct Case {
+    BlockKind kind;
+    int code;
+  };
+  const Case cases[] = {{BlockKind::kSummation, 17},
+                        {BlockKind::kAperiodicLink, 22},
+                        {BlockKind::kStepInput, 33},
+                        {BlockKind::kCorrectionLink, 46},
+                        {BlockKind::kAdditionalInput1, 54},
+                        {BlockKind::kAdditionalInput6, 59},
+                        {BlockKind::kFrequencyCharacteristics, 60},
+                        {BlockKind::kPhasePlane, 63},
+                        {BlockKind::kArbitrarySignal, 118},
+                        {BlockKind::kBandStopFilter, 143}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(CodeOf(c.kind), c.code);
+    EXPECT_EQ(&KindOf(c.kind), &KindOf(c.code)) << c.code;
+    EXPECT_TRUE(KindOf(c.code).Is(c.kind)) << c.code;
+    EXPECT_TRUE(CreateBlock(c.kind)->Is(c.kind)) << c.code;
+  }
 }
 
 TEST(CatalogueTest, CellNames) {

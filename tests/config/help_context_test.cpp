@@ -15,50 +15,50 @@ namespace {
 TEST(HelpContextTest, TopicOfEveryKindOfCell) {
   struct Case {
     int code;
-    std::string_view mode;
+    SchemeMode mode;
     std::optional<int> topic;
   };
   const Case cases[] = {
-      {0, "Edit", 6},
-      {0, "Run", 13},
-      {0, "File", 4},
-      {0, "New", 4},
-      {1, "Edit", 4},
-      {16, "Run", 4},
-      {17, "Edit", 2},
-      {21, "Edit", 2},
-      {22, "Edit", 22},
-      {23, "Run", 20},
-      {25, "Edit", 32},
-      {27, "Edit", 14},
-      {33, "Edit", 66},
-      {39, "Edit", 82},
-      {41, "Edit", 84},
-      {48, "Edit", 214},
-      {50, "Edit", 234},
-      {53, "Edit", 238},
-      {54, "Edit", 246},
-      {59, "Edit", 246},
-      {60, "Edit", 100},
-      {64, "Edit", 30},
-      {74, "Edit", 244},
-      {98, "Edit", 52},
-      {102, "Edit", 38},
-      {109, "Edit", 160},
-      {110, "Edit", 156},
-      {117, "Edit", 156},
-      {136, "Edit", 202},
-      {137, "Edit", 200},
-      {143, "Edit", 142},
-      {145, "Edit", 248},
-      {146, "Edit", 0},
-      {186, "Run", 0},
-      {40, "Edit", std::nullopt},
-      {42, "Edit", std::nullopt},
-      {61, "Run", std::nullopt},
-      {144, "Edit", std::nullopt},
-      {187, "Edit", std::nullopt},
-      {255, "Edit", std::nullopt},
+      {0, SchemeMode::kEdit, 6},
+      {0, SchemeMode::kRun, 13},
+      {0, SchemeMode::kFile, 4},
+      {0, SchemeMode::kNew, 4},
+      {1, SchemeMode::kEdit, 4},
+      {16, SchemeMode::kRun, 4},
+      {17, SchemeMode::kEdit, 2},
+      {21, SchemeMode::kEdit, 2},
+      {22, SchemeMode::kEdit, 22},
+      {23, SchemeMode::kRun, 20},
+      {25, SchemeMode::kEdit, 32},
+      {27, SchemeMode::kEdit, 14},
+      {33, SchemeMode::kEdit, 66},
+      {39, SchemeMode::kEdit, 82},
+      {41, SchemeMode::kEdit, 84},
+      {48, SchemeMode::kEdit, 214},
+      {50, SchemeMode::kEdit, 234},
+      {53, SchemeMode::kEdit, 238},
+      {54, SchemeMode::kEdit, 246},
+      {59, SchemeMode::kEdit, 246},
+      {60, SchemeMode::kEdit, 100},
+      {64, SchemeMode::kEdit, 30},
+      {74, SchemeMode::kEdit, 244},
+      {98, SchemeMode::kEdit, 52},
+      {102, SchemeMode::kEdit, 38},
+      {109, SchemeMode::kEdit, 160},
+      {110, SchemeMode::kEdit, 156},
+      {117, SchemeMode::kEdit, 156},
+      {136, SchemeMode::kEdit, 202},
+      {137, SchemeMode::kEdit, 200},
+      {143, SchemeMode::kEdit, 142},
+      {145, SchemeMode::kEdit, 248},
+      {146, SchemeMode::kEdit, 0},
+      {186, SchemeMode::kRun, 0},
+      {40, SchemeMode::kEdit, std::nullopt},
+      {42, SchemeMode::kEdit, std::nullopt},
+      {61, SchemeMode::kRun, std::nullopt},
+      {144, SchemeMode::kEdit, std::nullopt},
+      {187, SchemeMode::kEdit, std::nullopt},
+      {255, SchemeMode::kEdit, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -105,21 +105,21 @@ TEST(HelpContextTest, EveryDocumentedBlockType) {
     const auto found = documented.find(code);
     const std::optional<int> expected =
         found == documented.end() ? std::nullopt : std::optional<int>(found->second);
-    EXPECT_EQ(HelpContextOf(code, "Edit"), expected);
+    EXPECT_EQ(HelpContextOf(code, SchemeMode::kEdit), expected);
   }
 }
 
 TEST(HelpContextTest, CodesWithoutTopicKeepTheCallersContext) {
-  EXPECT_EQ(HelpContext(40, "Edit", 22), 22);
-  EXPECT_EQ(HelpContext(144, "Run", 13), 13);
-  EXPECT_EQ(HelpContext(200, "Run", 7), 7);
-  EXPECT_EQ(HelpContext(22, "Run", 13), 22);
-  EXPECT_EQ(HelpContext(0, "Run", 22), 13);
+  EXPECT_EQ(HelpContext(40, SchemeMode::kEdit, 22), 22);
+  EXPECT_EQ(HelpContext(144, SchemeMode::kRun, 13), 13);
+  EXPECT_EQ(HelpContext(200, SchemeMode::kRun, 7), 7);
+  EXPECT_EQ(HelpContext(22, SchemeMode::kRun, 13), 22);
+  EXPECT_EQ(HelpContext(0, SchemeMode::kRun, 22), 13);
 }
 
 TEST(HelpContextTest, AboutHelpTopicByMode) {
-  EXPECT_EQ(AboutHelpContext("Edit"), 6);
-  EXPECT_EQ(AboutHelpContext("Run"), 13);
+  EXPECT_EQ(AboutHelpContext(SchemeMode::kEdit), 6);
+  EXPECT_EQ(AboutHelpContext(SchemeMode::kRun), 13);
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(TestSchemeFolderTest, DeclinedQuestionKeepsTheScheme) {
 TEST_F(TestSchemeFolderTest, ConfirmedSchemeIsLoadedAndAnnounced) {
   WriteTestScheme("aperiodic.sht");
   session_.scheme.PutCell(10, 10, 30);
-  session_.scheme.mode = "Run";
+  session_.scheme.mode = SchemeMode::kRun;
   session_.scheme.currentElement = 22;
   ui_.QueueConfirm(true);
   const TestSchemeLoad r = Load(22);
@@ -156,7 +156,7 @@ TEST_F(TestSchemeFolderTest, ConfirmedSchemeIsLoadedAndAnnounced) {
   EXPECT_EQ(session_.scheme.CellCode(10, 10), 0);
   EXPECT_EQ(session_.scheme.BlockCount(), 1);
   EXPECT_EQ(session_.scheme.fileName, (tests_ / "aperiodic.sht").string());
-  EXPECT_EQ(session_.scheme.mode, "File");
+  EXPECT_EQ(session_.scheme.mode, SchemeMode::kFile);
   EXPECT_EQ(session_.scheme.currentElement, 0);
   EXPECT_EQ(ui_.Texts(Kind::kStatus), std::vector<std::string>{"Test scheme loaded."});
   EXPECT_GE(ui_.RedrawCount(), 1);

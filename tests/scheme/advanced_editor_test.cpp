@@ -26,16 +26,15 @@ class AdvancedEditorTest : public ::testing::Test {
  protected:
   // The folder is made before the members that keep files in it.
   static fs::path MakeFolder() {
-    const fs::path dir =
-        fs::temp_directory_path() /
-        ("zarvex-adv-" + std::to_string(::getpid()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path dir = fs::temp_directory_path() /
+                         ("zarvex-adv-" + std::to_string(::getpid()) + "-" +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
   }
   void SetUp() override {
-    scheme_.mode = "Edit";
+    scheme_.mode = SchemeMode::kEdit;
     // A block at (10, 10) and an arrow at (14, 11); the band below covers cells (9, 9)..(15, 13).
     testing::SchemeBuilder(scheme_).Put(10, 10, kBlock).Put(14, 11, cell::kArrowRight);
     adv_.SwitchOn();
@@ -175,10 +174,10 @@ TEST_F(AdvancedEditorTest, BlockFilesOnlyWithTheSchemeExtension) {
 }
 
 TEST_F(AdvancedEditorTest, SwitchingOffRestoresTheMode) {
-  EXPECT_EQ(scheme_.mode, "AdvRed");
+  EXPECT_EQ(scheme_.mode, SchemeMode::kAdvancedEditor);
   SelectAround();
   adv_.SwitchOff();
-  EXPECT_EQ(scheme_.mode, "Edit");
+  EXPECT_EQ(scheme_.mode, SchemeMode::kEdit);
   EXPECT_TRUE(scheme_.marked.Empty());
 }
 

@@ -15,7 +15,7 @@ constexpr std::uint8_t kBlock = 30;  // any large block kind
 
 class EditorTest : public ::testing::Test {
  protected:
-  EditorTest() { scheme_.mode = "Edit"; }
+  EditorTest() { scheme_.mode = SchemeMode::kEdit; }
 
   void Press(int virtualKey, bool shift = false, bool numLock = false, bool scrollLock = false,
              bool ctrl = false) {
@@ -249,11 +249,11 @@ TEST_F(EditorTest, ClearScreenAsksFirst) {
 }
 
 TEST_F(EditorTest, KeysOutsideTheEditorsModesAreNotTaken) {
-  scheme_.mode = "Run";
+  scheme_.mode = SchemeMode::kRun;
   KeyEvent e;
   e.virtualKey = key::kRight;
   EXPECT_FALSE(editor_.Key(e));
-  scheme_.mode = "Edit";
+  scheme_.mode = SchemeMode::kEdit;
   e.virtualKey = key::kTab;
   EXPECT_FALSE(editor_.Key(e));
   EXPECT_EQ(scheme_.cursor, (CellPos{1, 1}));
@@ -261,7 +261,7 @@ TEST_F(EditorTest, KeysOutsideTheEditorsModesAreNotTaken) {
 
 TEST_F(EditorTest, LastBlockOfTheBigBankByKeyboard) {
   editor_.Tab();
-  EXPECT_EQ(scheme_.mode, "Bank");
+  EXPECT_EQ(scheme_.mode, SchemeMode::kBank);
   EXPECT_FALSE(editor_.bank.big);
   editor_.Tab();
   EXPECT_TRUE(editor_.bank.big);
@@ -272,7 +272,7 @@ TEST_F(EditorTest, LastBlockOfTheBigBankByKeyboard) {
   EXPECT_EQ(editor_.bank.large, (Bank::Position{39, 2}));
   Press(key::kEnter);
   EXPECT_EQ(scheme_.currentElement, 141);
-  EXPECT_EQ(scheme_.mode, "Edit");
+  EXPECT_EQ(scheme_.mode, SchemeMode::kEdit);
 }
 
 TEST_F(EditorTest, BigBankPagesAndKeepsTheRowInView) {

@@ -52,7 +52,7 @@ TEST(FileCommandsTest, NewLeavesAnEmptySavedScheme) {
   EXPECT_TRUE(s.descriptions[1].empty());
   EXPECT_TRUE(s.trailerText.empty());
   EXPECT_TRUE(s.saved);
-  EXPECT_EQ(s.mode, "File");
+  EXPECT_EQ(s.mode, SchemeMode::kFile);
   EXPECT_EQ(s.currentElement, 0);
   EXPECT_EQ(s.fileName, "NoName.shm");
 }

@@ -47,7 +47,7 @@ TEST_F(RunModeTest, ArrowsAndLinesConnectBlocks) {
   EXPECT_EQ(Link(step, amp), ConnectionMatrix::kNone);
   EXPECT_EQ(session.plan->order, (std::vector<int>{step, link, amp}));
   EXPECT_EQ(session.scheme.BlockWithAnchor(6, 2)->inputs[0], session.scheme.BlockWithAnchor(2, 2));
-  EXPECT_EQ(session.scheme.mode, "Run");
+  EXPECT_EQ(session.scheme.mode, SchemeMode::kRun);
 }
 
 TEST_F(RunModeTest, AJunctionBranchesAndACrossingPassesStraight) {
@@ -101,7 +101,7 @@ TEST_F(RunModeTest, BrokenConnectionsAreErrorCells) {
         << c.x << "," << c.y;
   }
   EXPECT_EQ(session.scheme.errorCells.size(), expected.size());
-  EXPECT_EQ(session.scheme.mode, "ToEdit");
+  EXPECT_EQ(session.scheme.mode, SchemeMode::kToEdit);
   EXPECT_EQ(ui.Texts(ScriptedUi::Message::Kind::kError),
             std::vector<std::string>{" Внимание! Ошибка в схеме "});
   EXPECT_FALSE(session.plan.has_value());

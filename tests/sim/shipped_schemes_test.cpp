@@ -251,7 +251,7 @@ TEST_F(ShippedSchemeRunsTest, EveryOfferedSchemeRunsToItsEnd) {
     ReadScheme(session.scheme, path);
     EXPECT_EQ(Run(kStep, 10.0L).status, RunOutcome::Status::kCompleted) << file;
     LeaveRunMode(session);
-    session.scheme.mode = "Edit";
+    session.scheme.mode = SchemeMode::kEdit;
   }
 }
 

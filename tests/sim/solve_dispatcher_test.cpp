@@ -63,10 +63,10 @@ class SolveDispatcherTest : public ::testing::Test {
 
 TEST_F(SolveDispatcherTest, RunRefusesABrokenSchemeAndReturnsToEdit) {
   draw.Put(2, 2, kStep).Put(5, 3, cell::kArrowRight);  // an arrow into nothing
-  session.scheme.mode = "Edit";
+  session.scheme.mode = SchemeMode::kEdit;
   SolveDispatcher d(session, editor);
   EXPECT_FALSE(RunSchemeCommand(session, d));
-  EXPECT_EQ(session.scheme.mode, "Edit");
+  EXPECT_EQ(session.scheme.mode, SchemeMode::kEdit);
   EXPECT_FALSE(session.plan.has_value());
   EXPECT_EQ(ui.Texts(Kind::kError), std::vector<std::string>{std::string(kSchemeErrorText)});
   ASSERT_FALSE(session.scheme.errorCells.empty());
@@ -80,7 +80,7 @@ TEST_F(SolveDispatcherTest, SolveAsksStepAndTimeAndRunsTheConstantStepLoop) {
   DrawChain();
   SolveDispatcher d(session, editor);
   EnterRun(d);
-  EXPECT_EQ(session.scheme.mode, "Run");
+  EXPECT_EQ(session.scheme.mode, SchemeMode::kRun);
   ui.QueueDialog({{0.01L, 1.0L}, {}});
   SolveSchemeCommand(session, d);
   ASSERT_EQ(ui.Dialogs().size(), 1U);
@@ -167,13 +167,13 @@ TEST_F(SolveDispatcherTest, AFailedVariableStepRunReleasesTheBlocksAndStaysInRun
     const int result = d.LastRun()->integratorCode;
     EXPECT_TRUE(c.results.contains(result)) << result;
     EXPECT_FALSE(session.run.active) << result;
-    EXPECT_EQ(session.scheme.mode, "Run");
+    EXPECT_EQ(session.scheme.mode, SchemeMode::kRun);
     // The observer holds nothing, so Enter on it shows no graph.
     CursorTo(11, 3);
     d.Key(EditorKey::kEnter);
     EXPECT_TRUE(ui.Graphs().empty()) << result;
     LeaveRunMode(session);
-    session.scheme.mode = "Edit";
+    session.scheme.mode = SchemeMode::kEdit;
   }
 }
 
@@ -183,7 +183,7 @@ TEST_F(SolveDispatcherTest, EscAsAKeyInRunDoesNothing) {
   EnterRun(d);
   CursorTo(7, 3);
   d.Key(EditorKey::kEscape);
-  EXPECT_EQ(session.scheme.mode, "Run");
+  EXPECT_EQ(session.scheme.mode, SchemeMode::kRun);
   EXPECT_EQ(session.scheme.cursor, (CellPos{7, 3}));
   EXPECT_TRUE(ui.Messages().empty());
   EXPECT_TRUE(ui.Dialogs().empty());
@@ -370,7 +370,7 @@ TEST_F(SolveDispatcherTest, ANewRunPreparationForgetsTheLastBlockAndTheHeldEleme
   ASSERT_NE(d.LastBlock(), nullptr);
   session.scheme.currentElement = 5;
   LeaveRunMode(session);
-  session.scheme.mode = "Edit";
+  session.scheme.mode = SchemeMode::kEdit;
   EnterRun(d);
   EXPECT_EQ(d.LastBlock(), nullptr);
   EXPECT_EQ(session.scheme.currentElement, 0);

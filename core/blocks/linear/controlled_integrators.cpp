@@ -10,12 +10,11 @@ namespace {
 
 constexpr std::size_t kGain = 0;
 constexpr std::size_t kInitial = 1;
-constexpr int kHeldAtZeroCode = 50;
 
 }  // namespace
 
 ControlledIntegrator::ControlledIntegrator(const KindInfo& kind)
-    : Block(kind), holdsAtZero_(kind.code == kHeldAtZeroCode) {}
+    : Block(kind), holdsAtZero_(kind.Is(BlockKind::kIntegratorHeldAtZero)) {}
 
 void ControlledIntegrator::EditParameters(Session& session) {
   DialogField memory{0, "Memory", false};

@@ -6,43 +6,108 @@
 #include "core/blocks/linear/structural_blocks.h"
 #include "core/blocks/linear/typical_links.h"
 #include "core/blocks/linear/typical_structures.h"
+#include "core/blocks/transfer_function_block.h"
 
 namespace zarvex {
-namespace {
 
-// The arbitrary and correction links (28, 46) have their factory in the catalogue row, because
-// their payload is their own.
-constexpr KindRange kLinearKinds[] = {
-    {17, 17, &MakeBlock<SummationBlock>},
-    {18, 20, &MakeBlock<SubtractionBlock>},
-    {21, 21, &MakeBlock<MultiplicationBlock>},
-    {22, 22, &MakeBlock<AperiodicLink>},
-    {23, 23, &MakeBlock<RealDifferentiatingLink>},
-    {24, 24, &MakeBlock<IntegroDifferentiatingLink>},
-    {25, 25, &MakeBlock<PiRegulator>},
-    {26, 26, &MakeBlock<OscillatoryLink>},
-    {27, 27, &MakeBlock<IntegratingLink>},
-    {29, 29, &MakeBlock<IdealDifferentiatingLink>},
-    {30, 30, &MakeBlock<Amplifier>},
-    {31, 31, &MakeBlock<DelayLink>},
-    {32, 32, &MakeBlock<Inverter>},
-    {50, 51, &MakeBlock<ControlledIntegrator>},
-    {64, 64, &MakeBlock<ControlledDelayLink>},
-    {65, 65, &MakeBlock<InverseProportionality>},
-    {82, 83, &MakeBlock<TypicalStructure>},
-    {102, 102, &MakeBlock<DigitalRegulator>},
-    {138, 138, &MakeBlock<LowPassFilter>},
-    {139, 139, &MakeBlock<SecondOrderLowPassFilter>},
-    {140, 140, &MakeBlock<HighPassFilter>},
-    {141, 141, &MakeBlock<SecondOrderHighPassFilter>},
-    {142, 142, &MakeBlock<BandPassFilter>},
-    {143, 143, &MakeBlock<BandStopFilter>},
-};
+std::unique_ptr<Block> MakeSummationBlock(const KindInfo& kind) {
+  return MakeBlock<SummationBlock>(kind);
+}
 
-}  // namespace
+std::unique_ptr<Block> MakeSubtractionBlock(const KindInfo& kind) {
+  return MakeBlock<SubtractionBlock>(kind);
+}
 
-BlockFactory LinearFactory(int code) {
-  return FactoryIn(kLinearKinds, code);
+std::unique_ptr<Block> MakeMultiplicationBlock(const KindInfo& kind) {
+  return MakeBlock<MultiplicationBlock>(kind);
+}
+
+std::unique_ptr<Block> MakeAperiodicLink(const KindInfo& kind) {
+  return MakeBlock<AperiodicLink>(kind);
+}
+
+std::unique_ptr<Block> MakeRealDifferentiatingLink(const KindInfo& kind) {
+  return MakeBlock<RealDifferentiatingLink>(kind);
+}
+
+std::unique_ptr<Block> MakeIntegroDifferentiatingLink(const KindInfo& kind) {
+  return MakeBlock<IntegroDifferentiatingLink>(kind);
+}
+
+std::unique_ptr<Block> MakePiRegulator(const KindInfo& kind) {
+  return MakeBlock<PiRegulator>(kind);
+}
+
+std::unique_ptr<Block> MakeOscillatoryLink(const KindInfo& kind) {
+  return MakeBlock<OscillatoryLink>(kind);
+}
+
+std::unique_ptr<Block> MakeIntegratingLink(const KindInfo& kind) {
+  return MakeBlock<IntegratingLink>(kind);
+}
+
+std::unique_ptr<Block> MakeTransferFunctionBlock(const KindInfo& kind) {
+  return MakeBlock<TransferFunctionBlock>(kind);
+}
+
+std::unique_ptr<Block> MakeIdealDifferentiatingLink(const KindInfo& kind) {
+  return MakeBlock<IdealDifferentiatingLink>(kind);
+}
+
+std::unique_ptr<Block> MakeAmplifier(const KindInfo& kind) {
+  return MakeBlock<Amplifier>(kind);
+}
+
+std::unique_ptr<Block> MakeDelayLink(const KindInfo& kind) {
+  return MakeBlock<DelayLink>(kind);
+}
+
+std::unique_ptr<Block> MakeInverter(const KindInfo& kind) {
+  return MakeBlock<Inverter>(kind);
+}
+
+std::unique_ptr<Block> MakeControlledIntegrator(const KindInfo& kind) {
+  return MakeBlock<ControlledIntegrator>(kind);
+}
+
+std::unique_ptr<Block> MakeControlledDelayLink(const KindInfo& kind) {
+  return MakeBlock<ControlledDelayLink>(kind);
+}
+
+std::unique_ptr<Block> MakeInverseProportionality(const KindInfo& kind) {
+  return MakeBlock<InverseProportionality>(kind);
+}
+
+std::unique_ptr<Block> MakeTypicalStructure(const KindInfo& kind) {
+  return MakeBlock<TypicalStructure>(kind);
+}
+
+std::unique_ptr<Block> MakeDigitalRegulator(const KindInfo& kind) {
+  return MakeBlock<DigitalRegulator>(kind);
+}
+
+std::unique_ptr<Block> MakeLowPassFilter(const KindInfo& kind) {
+  return MakeBlock<LowPassFilter>(kind);
+}
+
+std::unique_ptr<Block> MakeSecondOrderLowPassFilter(const KindInfo& kind) {
+  return MakeBlock<SecondOrderLowPassFilter>(kind);
+}
+
+std::unique_ptr<Block> MakeHighPassFilter(const KindInfo& kind) {
+  return MakeBlock<HighPassFilter>(kind);
+}
+
+std::unique_ptr<Block> MakeSecondOrderHighPassFilter(const KindInfo& kind) {
+  return MakeBlock<SecondOrderHighPassFilter>(kind);
+}
+
+std::unique_ptr<Block> MakeBandPassFilter(const KindInfo& kind) {
+  return MakeBlock<BandPassFilter>(kind);
+}
+
+std::unique_ptr<Block> MakeBandStopFilter(const KindInfo& kind) {
+  return MakeBlock<BandStopFilter>(kind);
 }
 
 }  // namespace zarvex

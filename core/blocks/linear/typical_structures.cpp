@@ -10,14 +10,13 @@ namespace {
 constexpr std::size_t kInputGain = 0;   // Kx1
 constexpr std::size_t kOutputGain = 1;  // Kx2
 constexpr std::size_t kInitial = 2;     // Nu
-constexpr int kOneMultiplierCode = 82;
 constexpr int kFirstMultiplier = 1;
 constexpr int kSecondMultiplier = 2;
 
 }  // namespace
 
 TypicalStructure::TypicalStructure(const KindInfo& kind)
-    : Block(kind), oneMultiplier_(kind.code == kOneMultiplierCode) {}
+    : Block(kind), oneMultiplier_(kind.Is(BlockKind::kTypicalStructure1)) {}
 
 void TypicalStructure::EditParameters(Session& session) {
   AskLinkParameters(session, *this,

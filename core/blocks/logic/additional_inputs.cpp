@@ -6,8 +6,7 @@ namespace zarvex {
 
 int SelectorNumber(const Block* source) {
   if (source == nullptr) return kSignalInput;
-  const int number = static_cast<int>(source->Kind().code) - kFirstSelectorCode + 1;
-  return number >= 1 && number <= kSelectorCount ? number : kSignalInput;
+  return source->Kind().selector;
 }
 
 RoutedInputs::RoutedInputs(const Block& block) {

@@ -7,9 +7,9 @@
 
 namespace zarvex {
 
-// The additional-input selectors (codes 54..59) are numbered 1..6. A block fed through one of
-// them reads that input as its control input of the same number; any other input is a signal.
-inline constexpr int kFirstSelectorCode = 54;
+// The additional-input selectors are numbered 1..6 in their catalogue rows. A block fed through
+// one of them reads that input as its control input of the same number; any other input is a
+// signal.
 inline constexpr int kSelectorCount = 6;
 inline constexpr int kSignalInput = 0;
 
@@ -61,7 +61,7 @@ class InputsBySelector {
   std::array<long double, kSelectorCount + 1> values_{};
 };
 
-// Codes 54..59: the value passes through unchanged; the kind exists only to mark the input of
+// The selectors: the value passes through unchanged; the kind exists only to mark the input of
 // the block it feeds.
 class AdditionalInputSelector : public Block {
  public:

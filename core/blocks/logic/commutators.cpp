@@ -9,9 +9,6 @@
 namespace zarvex {
 namespace {
 
-constexpr int kNormallyClosedCode = 52;
-constexpr int kCommutatorIICode = 126;
-
 // Parameters of the commutator in the kind's order.
 constexpr std::size_t kPeriod = 0;
 constexpr std::size_t kLevel = 1;
@@ -32,7 +29,7 @@ void RelayContact::Step(Session& /*session*/) {
       operated = true;
     }
   }
-  const bool closed = TypeCode() == kNormallyClosedCode ? !operated : operated;
+  const bool closed = Is(BlockKind::kNormallyClosedContact) ? !operated : operated;
   output = closed ? signal : 0.0L;
 }
 
@@ -73,7 +70,7 @@ void Commutator::EditParameters(Session& session) {
 void SelectorCommutator::Step(Session& /*session*/) {
   const InputsBySelector in(*this);
   const long double control = in.Signal();
-  const bool second = TypeCode() == kCommutatorIICode ? control != 0.0L : control < 0.0L;
+  const bool second = Is(BlockKind::kCommutatorII) ? control != 0.0L : control < 0.0L;
   output = in.Value(second ? 2 : 1);
 }
 

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "core/blocks/families.h"
 #include "core/blocks/logic/additional_inputs.h"
 #include "core/blocks/logic/commutators.h"
@@ -8,25 +6,41 @@
 #include "core/blocks/logic/triggers.h"
 
 namespace zarvex {
-namespace {
 
-constexpr std::array kLogicKinds = {
-    KindRange{44, 44, &MakeBlock<Toggle>},
-    KindRange{48, 48, &MakeBlock<LogicGate>},
-    KindRange{52, 53, &MakeBlock<RelayContact>},
-    KindRange{54, 59, &MakeBlock<AdditionalInputSelector>},
-    KindRange{81, 81, &MakeBlock<Commutator>},
-    KindRange{91, 96, &MakeBlock<LogicGate>},
-    KindRange{125, 126, &MakeBlock<SelectorCommutator>},
-    KindRange{127, 135, &MakeBlock<Trigger>},
-    KindRange{136, 136, &MakeBlock<Multiplexer>},
-    KindRange{137, 137, &MakeBlock<PulseCounter>},
-};
+std::unique_ptr<Block> MakeToggle(const KindInfo& kind) {
+  return MakeBlock<Toggle>(kind);
+}
 
-}  // namespace
+std::unique_ptr<Block> MakeLogicGate(const KindInfo& kind) {
+  return MakeBlock<LogicGate>(kind);
+}
 
-BlockFactory LogicFactory(int code) {
-  return FactoryIn(kLogicKinds, code);
+std::unique_ptr<Block> MakeRelayContact(const KindInfo& kind) {
+  return MakeBlock<RelayContact>(kind);
+}
+
+std::unique_ptr<Block> MakeAdditionalInputSelector(const KindInfo& kind) {
+  return MakeBlock<AdditionalInputSelector>(kind);
+}
+
+std::unique_ptr<Block> MakeCommutator(const KindInfo& kind) {
+  return MakeBlock<Commutator>(kind);
+}
+
+std::unique_ptr<Block> MakeSelectorCommutator(const KindInfo& kind) {
+  return MakeBlock<SelectorCommutator>(kind);
+}
+
+std::unique_ptr<Block> MakeTrigger(const KindInfo& kind) {
+  return MakeBlock<Trigger>(kind);
+}
+
+std::unique_ptr<Block> MakeMultiplexer(const KindInfo& kind) {
+  return MakeBlock<Multiplexer>(kind);
+}
+
+std::unique_ptr<Block> MakePulseCounter(const KindInfo& kind) {
+  return MakeBlock<PulseCounter>(kind);
 }
 
 }  // namespace zarvex

@@ -22,37 +22,38 @@ bool IsNonZero(long double v) {
 }
 
 struct GateRow {
-  int code;
+  BlockKind kind;
   Truth truth;
 };
 
 // The exclusive OR is 0 only for a sum of exactly 2, so two zeros give 1 and three ones give 1:
 // the element is defined that way, not as a parity.
 constexpr std::array kGates = {
-    GateRow{48, [](Levels in, long double k) { return in.front() > k; }},
-    GateRow{91, [](Levels in, long double) { return IsZero(in.front()); }},
-    GateRow{92, [](Levels in, long double) { return std::none_of(in.begin(), in.end(), IsZero); }},
-    GateRow{93,
+    GateRow{BlockKind::kAnalogueToLogic, [](Levels in, long double k) { return in.front() > k; }},
+    GateRow{BlockKind::kNot, [](Levels in, long double) { return IsZero(in.front()); }},
+    GateRow{BlockKind::kAnd3,
+            [](Levels in, long double) { return std::none_of(in.begin(), in.end(), IsZero); }},
+    GateRow{BlockKind::kOr3,
             [](Levels in, long double) { return std::any_of(in.begin(), in.end(), IsNonZero); }},
-    GateRow{94, [](Levels in, long double) { return std::any_of(in.begin(), in.end(), IsZero); }},
-    GateRow{95,
+    GateRow{BlockKind::kNand3,
+            [](Levels in, long double) { return std::any_of(in.begin(), in.end(), IsZero); }},
+    GateRow{BlockKind::kNor3,
             [](Levels in, long double) { return std::none_of(in.begin(), in.end(), IsNonZero); }},
-    GateRow{96, [](Levels in,
-                   long double) { return std::accumulate(in.begin(), in.end(), 0.0L) != 2; }},
+    GateRow{
+        BlockKind::kExclusiveOr,
+        [](Levels in, long double) { return std::accumulate(in.begin(), in.end(), 0.0L) != 2; }},
 };
 
-Truth TruthOf(int code) {
+Truth TruthOf(BlockKind kind) {
   for (const GateRow& row : kGates) {
-    if (row.code == code) return row.truth;
+    if (row.kind == kind) return row.truth;
   }
   throw std::out_of_range("no logic gate for this kind");
 }
 
-constexpr int kConverterCode = 48;
-
 }  // namespace
 
-LogicGate::LogicGate(const KindInfo& kind) : Block(kind), truth_(TruthOf(kind.code)) {}
+LogicGate::LogicGate(const KindInfo& kind) : Block(kind), truth_(TruthOf(kind.Id())) {}
 
 void LogicGate::Step(Session& /*session*/) {
   std::array<long double, kMaxInputs> levels{};
@@ -68,7 +69,7 @@ void LogicGate::Step(Session& /*session*/) {
 }
 
 void LogicGate::EditParameters(Session& session) {
-  if (TypeCode() != kConverterCode) {
+  if (!Is(BlockKind::kAnalogueToLogic)) {
     Block::EditParameters(session);
     return;
   }

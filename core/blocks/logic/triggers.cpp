@@ -13,22 +13,26 @@ using Law = Trigger::Law;
 using Clocking = Trigger::Clocking;
 
 struct TriggerRow {
-  int code;
+  BlockKind kind;
   Law law;
   Clocking clocking;
 };
 
 constexpr std::array kTriggers = {
-    TriggerRow{127, Law::kRS, Clocking::kNone},  TriggerRow{128, Law::kJK, Clocking::kNone},
-    TriggerRow{129, Law::kT, Clocking::kNone},   TriggerRow{130, Law::kRS, Clocking::kLevel},
-    TriggerRow{131, Law::kJK, Clocking::kLevel}, TriggerRow{132, Law::kD, Clocking::kLevel},
-    TriggerRow{133, Law::kRS, Clocking::kEdge},  TriggerRow{134, Law::kJK, Clocking::kEdge},
-    TriggerRow{135, Law::kD, Clocking::kEdge},
+    TriggerRow{BlockKind::kAsynchronousRsTrigger, Law::kRS, Clocking::kNone},
+    TriggerRow{BlockKind::kAsynchronousJkTrigger, Law::kJK, Clocking::kNone},
+    TriggerRow{BlockKind::kTTrigger, Law::kT, Clocking::kNone},
+    TriggerRow{BlockKind::kLevelRsTrigger, Law::kRS, Clocking::kLevel},
+    TriggerRow{BlockKind::kLevelJkTrigger, Law::kJK, Clocking::kLevel},
+    TriggerRow{BlockKind::kLevelDTrigger, Law::kD, Clocking::kLevel},
+    TriggerRow{BlockKind::kEdgeRsTrigger, Law::kRS, Clocking::kEdge},
+    TriggerRow{BlockKind::kEdgeJkTrigger, Law::kJK, Clocking::kEdge},
+    TriggerRow{BlockKind::kEdgeDTrigger, Law::kD, Clocking::kEdge},
 };
 
-const TriggerRow& RowOf(int code) {
+const TriggerRow& RowOf(BlockKind kind) {
   for (const TriggerRow& row : kTriggers) {
-    if (row.code == code) return row;
+    if (row.kind == kind) return row;
   }
   throw std::out_of_range("no trigger for this kind");
 }
@@ -42,7 +46,7 @@ constexpr std::size_t kNu = 0;
 }  // namespace
 
 Trigger::Trigger(const KindInfo& kind)
-    : Block(kind), law_(RowOf(kind.code).law), clocking_(RowOf(kind.code).clocking) {}
+    : Block(kind), law_(RowOf(kind.Id()).law), clocking_(RowOf(kind.Id()).clocking) {}
 
 void Trigger::Prepare(Session& /*session*/) {
   output = Parameter(kNu).value;

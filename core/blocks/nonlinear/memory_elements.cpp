@@ -11,8 +11,6 @@
 namespace zarvex {
 namespace {
 
-constexpr int kMaximumMemoryCode = 123;
-
 long double P(const Block& b, std::size_t i) {
   return b.Parameter(i).value;
 }
@@ -127,7 +125,7 @@ void ExtremumMemory::Step(Session& /*session*/) {
   if (!HasInput()) return;
   const long double x = Input();
   const long double y = output;
-  if (TypeCode() == kMaximumMemoryCode ? y < x : y > x) output = x;
+  if (Is(BlockKind::kMaximumMemory) ? y < x : y > x) output = x;
 }
 
 }  // namespace zarvex

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "core/blocks/families.h"
 #include "core/blocks/nonlinear/memory_elements.h"
 #include "core/blocks/nonlinear/selector_functions.h"
@@ -8,34 +6,57 @@
 #include "core/blocks/nonlinear/static_functions.h"
 
 namespace zarvex {
-namespace {
 
-constexpr std::array kNonlinearKinds = {
-    KindRange{38, 38, &MakeBlock<StaticFunction>},
-    KindRange{39, 39, &MakeBlock<ImpulseElement>},
-    KindRange{41, 41, &MakeBlock<MemoryDevice>},
-    KindRange{42, 42, &MakeBlock<PulseShaper>},
-    KindRange{43, 43, &MakeBlock<StaticFunction>},
-    KindRange{45, 45, &MakeBlock<Backlash>},
-    KindRange{49, 49, &MakeBlock<StaticFunction>},
-    KindRange{66, 72, &MakeBlock<ShiftedRelay>},
-    KindRange{73, 73, &MakeBlock<PowerFunction>},
-    KindRange{74, 75, &MakeBlock<StaticFunction>},
-    KindRange{76, 76, &MakeBlock<UniversalQuantiser>},
-    KindRange{77, 77, &MakeBlock<StaticFunction>},
-    KindRange{79, 79, &MakeBlock<QuadraticFunction>},
-    KindRange{80, 80, &MakeBlock<SignumRelay>},
-    KindRange{84, 84, &MakeBlock<Comparator>},
-    KindRange{85, 90, &MakeBlock<StaticFunction>},
-    KindRange{98, 99, &MakeBlock<StaticFunction>},
-    KindRange{100, 101, &MakeBlock<ExtremumSelector>},
-    KindRange{123, 124, &MakeBlock<ExtremumMemory>},
-};
+std::unique_ptr<Block> MakeStaticFunction(const KindInfo& kind) {
+  return MakeBlock<StaticFunction>(kind);
+}
 
-}  // namespace
+std::unique_ptr<Block> MakeImpulseElement(const KindInfo& kind) {
+  return MakeBlock<ImpulseElement>(kind);
+}
 
-BlockFactory NonlinearFactory(int code) {
-  return FactoryIn(kNonlinearKinds, code);
+std::unique_ptr<Block> MakeMemoryDevice(const KindInfo& kind) {
+  return MakeBlock<MemoryDevice>(kind);
+}
+
+std::unique_ptr<Block> MakePulseShaper(const KindInfo& kind) {
+  return MakeBlock<PulseShaper>(kind);
+}
+
+std::unique_ptr<Block> MakeBacklash(const KindInfo& kind) {
+  return MakeBlock<Backlash>(kind);
+}
+
+std::unique_ptr<Block> MakeShiftedRelay(const KindInfo& kind) {
+  return MakeBlock<ShiftedRelay>(kind);
+}
+
+std::unique_ptr<Block> MakePowerFunction(const KindInfo& kind) {
+  return MakeBlock<PowerFunction>(kind);
+}
+
+std::unique_ptr<Block> MakeUniversalQuantiser(const KindInfo& kind) {
+  return MakeBlock<UniversalQuantiser>(kind);
+}
+
+std::unique_ptr<Block> MakeQuadraticFunction(const KindInfo& kind) {
+  return MakeBlock<QuadraticFunction>(kind);
+}
+
+std::unique_ptr<Block> MakeSignumRelay(const KindInfo& kind) {
+  return MakeBlock<SignumRelay>(kind);
+}
+
+std::unique_ptr<Block> MakeComparator(const KindInfo& kind) {
+  return MakeBlock<Comparator>(kind);
+}
+
+std::unique_ptr<Block> MakeExtremumSelector(const KindInfo& kind) {
+  return MakeBlock<ExtremumSelector>(kind);
+}
+
+std::unique_ptr<Block> MakeExtremumMemory(const KindInfo& kind) {
+  return MakeBlock<ExtremumMemory>(kind);
 }
 
 }  // namespace zarvex

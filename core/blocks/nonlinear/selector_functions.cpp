@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kFirstCoefficient = 1;
 constexpr int kSecondCoefficient = 2;
-constexpr int kMaximumCode = 100;
 
 }  // namespace
 
@@ -59,7 +58,7 @@ void ExtremumSelector::Step(Session& /*session*/) {
   const long double a = Input(0);
   const long double b = Input(1);
   const long double c = Input(2);
-  output = TypeCode() == kMaximumCode ? std::max({a, b, c}) : std::min({a, b, c});
+  output = Is(BlockKind::kMaximumSelector) ? std::max({a, b, c}) : std::min({a, b, c});
 }
 
 }  // namespace zarvex

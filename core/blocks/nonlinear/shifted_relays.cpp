@@ -17,8 +17,6 @@ using Shift = ShiftedRelay::Shift;
 using Characteristic = ShiftedRelay::Characteristic;
 namespace df = describing;
 
-constexpr int kIdealRelayCode = 66;
-constexpr int kHysteresisCode = 71;
 constexpr std::size_t kHysteresisNu = 4;
 constexpr int kShiftX = 1;
 constexpr int kShiftY = 2;
@@ -90,39 +88,39 @@ long double P(const Block& b, std::size_t i) {
 }
 
 struct RelayRow {
-  int code;
+  BlockKind kind;
   Characteristic characteristic;
   Describe describe;  // nullptr: the kind has none
   int lowEnd;         // parameter where the amplitude search starts; -1: no search
 };
 
 const std::array kRelays = {
-    RelayRow{66, &IdealRelay, nullptr, -1},
-    RelayRow{67, &Saturation,
+    RelayRow{BlockKind::kIdealRelay, &IdealRelay, nullptr, -1},
+    RelayRow{BlockKind::kSaturation, &Saturation,
              [](const Block& b, long double a) { return df::Saturation(P(b, 0), P(b, 1), a); }, 1},
-    RelayRow{68, &SaturationDeadZone,
+    RelayRow{BlockKind::kSaturationDeadZone, &SaturationDeadZone,
              [](const Block& b, long double a) {
                return df::SaturationDeadZone(P(b, 0), P(b, 1), P(b, 2), a);
              },
              1},
-    RelayRow{69, &DeadZone,
+    RelayRow{BlockKind::kDeadZone, &DeadZone,
              [](const Block& b, long double a) { return df::DeadZone(P(b, 0), P(b, 2), a); }, 0},
-    RelayRow{70, &DeadZoneRelay,
+    RelayRow{BlockKind::kDeadZoneRelay, &DeadZoneRelay,
              [](const Block& b, long double a) { return df::DeadZoneRelay(P(b, 0), P(b, 1), a); },
              1},
-    RelayRow{71, &HysteresisRelay,
+    RelayRow{BlockKind::kHysteresisRelay, &HysteresisRelay,
              [](const Block& b, long double a) { return df::HysteresisRelay(P(b, 0), P(b, 1), a); },
              -1},
-    RelayRow{72, &HysteresisDeadZoneRelay,
+    RelayRow{BlockKind::kHysteresisDeadZoneRelay, &HysteresisDeadZoneRelay,
              [](const Block& b, long double a) {
                return df::HysteresisDeadZoneRelay(P(b, 0), P(b, 1), P(b, 2), a);
              },
              -1},
 };
 
-const RelayRow& RowOf(int code) {
+const RelayRow& RowOf(BlockKind kind) {
   for (const RelayRow& row : kRelays) {
-    if (row.code == code) return row;
+    if (row.kind == kind) return row;
   }
   throw std::out_of_range("no relay for this kind");
 }
@@ -130,10 +128,10 @@ const RelayRow& RowOf(int code) {
 }  // namespace
 
 ShiftedRelay::ShiftedRelay(const KindInfo& kind)
-    : Block(kind), characteristic_(RowOf(kind.code).characteristic) {}
+    : Block(kind), characteristic_(RowOf(kind.Id()).characteristic) {}
 
 void ShiftedRelay::Prepare(Session& /*session*/) {
-  output = TypeCode() == kHysteresisCode ? Parameter(kHysteresisNu).value : Real6();
+  output = Is(BlockKind::kHysteresisRelay) ? Parameter(kHysteresisNu).value : Real6();
 }
 
 void ShiftedRelay::Step(Session& /*session*/) {
@@ -157,7 +155,7 @@ void ShiftedRelay::Step(Session& /*session*/) {
 }
 
 void ShiftedRelay::EditParameters(Session& session) {
-  if (TypeCode() != kHysteresisCode) {
+  if (!Is(BlockKind::kHysteresisRelay)) {
     Block::EditParameters(session);
     return;
   }
@@ -169,7 +167,7 @@ void ShiftedRelay::EditParameters(Session& session) {
 }
 
 void ShiftedRelay::DescribingFunction(long double a, long double& q, long double& q1) const {
-  const Describe describe = RowOf(TypeCode()).describe;
+  const Describe describe = RowOf(Kind().Id()).describe;
   if (describe == nullptr) return;
   const df::Coefficients c = describe(*this, a);
   q = c.q;
@@ -186,7 +184,7 @@ long double ShiftedRelay::InverseDescribingFunction(Session& session, long doubl
 }
 
 long double ShiftedRelay::Inverse(Ui* ui, long double imN, long double imD) const {
-  if (TypeCode() == kIdealRelayCode) {
+  if (Is(BlockKind::kIdealRelay)) {
     const long double bx = Parameter(0).value;
     const long double b = Parameter(1).value;
     const long double c = Parameter(2).value;
@@ -198,7 +196,7 @@ long double ShiftedRelay::Inverse(Ui* ui, long double imN, long double imD) cons
     if (imD == 0.0L) return 0.0L;
     return 4.0L / std::numbers::pi_v<long double> * b * imN / imD;
   }
-  const RelayRow& relay = RowOf(TypeCode());
+  const RelayRow& relay = RowOf(Kind().Id());
   if (relay.lowEnd < 0) return 0.0L;
   const auto q = [this, &relay](long double a) { return relay.describe(*this, a).q; };
   return describing::BalanceAmplitude(q, imN, imD,

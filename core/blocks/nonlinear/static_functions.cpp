@@ -46,34 +46,43 @@ long double RightLimit(const Block& b, long double x, long double /*y*/) {
 }
 
 struct FunctionRow {
-  int code;
+  BlockKind kind;
   Function function;
 };
 
 constexpr std::array kFunctions = {
-    FunctionRow{38, [](const Block&, long double x, long double) { return std::fabs(x); }},
-    FunctionRow{43, [](const Block& b, long double x, long double) { return -P(b, 0) * x * x; }},
-    FunctionRow{49, &UniversalInverter},
-    FunctionRow{74, [](const Block& b, long double x,
-                       long double) { return x >= P(b, 2) ? P(b, 1) * x : P(b, 0) * x; }},
-    FunctionRow{75, &PowerOfA},
-    FunctionRow{77, &BinaryQuantiser},
-    FunctionRow{85, [](const Block&, long double x, long double) { return std::sin(x); }},
-    FunctionRow{86, [](const Block&, long double x, long double) { return std::cos(x); }},
-    FunctionRow{87, [](const Block&, long double x,
-                       long double) { return TangentOf(std::sin(x), std::cos(x)); }},
-    FunctionRow{88, [](const Block&, long double x, long double) { return std::atan(x); }},
-    FunctionRow{89,
+    FunctionRow{BlockKind::kModulus,
+                [](const Block&, long double x, long double) { return std::fabs(x); }},
+    FunctionRow{BlockKind::kParabola,
+                [](const Block& b, long double x, long double) { return -P(b, 0) * x * x; }},
+    FunctionRow{BlockKind::kUniversalInverter, &UniversalInverter},
+    FunctionRow{BlockKind::kAsymmetricAmplifier,
+                [](const Block& b, long double x, long double) {
+                  return x >= P(b, 2) ? P(b, 1) * x : P(b, 0) * x;
+                }},
+    FunctionRow{BlockKind::kPowersOfA, &PowerOfA},
+    FunctionRow{BlockKind::kBinaryQuantiser, &BinaryQuantiser},
+    FunctionRow{BlockKind::kSine,
+                [](const Block&, long double x, long double) { return std::sin(x); }},
+    FunctionRow{BlockKind::kCosine,
+                [](const Block&, long double x, long double) { return std::cos(x); }},
+    FunctionRow{BlockKind::kTangent,
+                [](const Block&, long double x, long double) {
+                  return TangentOf(std::sin(x), std::cos(x));
+                }},
+    FunctionRow{BlockKind::kArctangent,
+                [](const Block&, long double x, long double) { return std::atan(x); }},
+    FunctionRow{BlockKind::kExponential,
                 [](const Block& b, long double x, long double) { return std::exp(P(b, 0) * x); }},
-    FunctionRow{
-        90, [](const Block&, long double x, long double y) { return x > 0.0L ? std::log(x) : y; }},
-    FunctionRow{98, &LeftLimit},
-    FunctionRow{99, &RightLimit},
+    FunctionRow{BlockKind::kLogarithm, [](const Block&, long double x,
+                                          long double y) { return x > 0.0L ? std::log(x) : y; }},
+    FunctionRow{BlockKind::kLeftLimit, &LeftLimit},
+    FunctionRow{BlockKind::kRightLimit, &RightLimit},
 };
 
-Function FunctionOf(int code) {
+Function FunctionOf(BlockKind kind) {
   for (const FunctionRow& row : kFunctions) {
-    if (row.code == code) return row.function;
+    if (row.kind == kind) return row.function;
   }
   throw std::out_of_range("no static function for this kind");
 }
@@ -86,7 +95,7 @@ long double TangentOf(long double sine, long double cosine) {
 }
 
 StaticFunction::StaticFunction(const KindInfo& kind)
-    : Block(kind), function_(FunctionOf(kind.code)) {}
+    : Block(kind), function_(FunctionOf(kind.Id())) {}
 
 void StaticFunction::Step(Session& /*session*/) {
   if (!HasInput()) return;

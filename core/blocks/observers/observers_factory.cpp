@@ -8,18 +8,28 @@
 
 namespace zarvex {
 
-namespace {
+std::unique_ptr<Block> MakeOptimisationBlock(const KindInfo& kind) {
+  return MakeBlock<OptimisationBlock>(kind);
+}
 
-constexpr KindRange kObserverKinds[] = {
-    {47, 47, &MakeBlock<OptimisationBlock>}, {60, 60, &MakeBlock<FrequencyBlock>},
-    {61, 61, &MakeBlock<XyRecorderBlock>},   {62, 62, &MakeBlock<TimeCharacteristicBlock>},
-    {63, 63, &MakeBlock<PhasePlaneBlock>},   {78, 78, &MakeBlock<RegimeParametersBlock>},
-};
+std::unique_ptr<Block> MakeFrequencyBlock(const KindInfo& kind) {
+  return MakeBlock<FrequencyBlock>(kind);
+}
 
-}  // namespace
+std::unique_ptr<Block> MakeXyRecorderBlock(const KindInfo& kind) {
+  return MakeBlock<XyRecorderBlock>(kind);
+}
 
-BlockFactory ObserverFactory(int code) {
-  return FactoryIn(kObserverKinds, code);
+std::unique_ptr<Block> MakeTimeCharacteristicBlock(const KindInfo& kind) {
+  return MakeBlock<TimeCharacteristicBlock>(kind);
+}
+
+std::unique_ptr<Block> MakePhasePlaneBlock(const KindInfo& kind) {
+  return MakeBlock<PhasePlaneBlock>(kind);
+}
+
+std::unique_ptr<Block> MakeRegimeParametersBlock(const KindInfo& kind) {
+  return MakeBlock<RegimeParametersBlock>(kind);
 }
 
 }  // namespace zarvex

@@ -3,16 +3,10 @@
 #include "core/session/session.h"
 
 namespace zarvex {
-namespace {
-
-constexpr int kSelectorOne = 54;
-
-}  // namespace
-
 void XyRecorderBlock::Step(Session& session) {
   for (std::size_t k = 0; k < Kind().inputs; ++k) {
     if (!HasInput(k)) continue;
-    if (inputs[k]->TypeCode() == kSelectorOne) {
+    if (inputs[k]->Is(BlockKind::kAdditionalInput1)) {
       curve_.RecordX(session.run.i, Input(k));
     } else {
       curve_.RecordY(session.run.i, Input(k));

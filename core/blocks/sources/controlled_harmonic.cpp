@@ -11,7 +11,7 @@ namespace zarvex {
 // Where the kind keeps its three quantities, and the dialog that edits the two fixed ones. The
 // controlled one is a bare value: saved with the block but set by the run.
 struct ControlledHarmonicLayout {
-  int code;
+  BlockKind kind;
   std::size_t amplitude;
   std::size_t frequency;
   std::size_t phase;
@@ -25,25 +25,25 @@ using Layout = ControlledHarmonicLayout;
 
 // Code 103: Phase, w, amplitude. Code 104: A, Phase, frequency.
 const Layout kLayouts[] = {
-    {103, 2, 1, 0, 2, {{{1, "w"}, {0, "Phase"}}}},
-    {104, 0, 2, 1, 2, {{{0, "A"}, {1, "Phase"}}}},
+    {BlockKind::kAmplitudeControlledHarmonic, 2, 1, 0, 2, {{{1, "w"}, {0, "Phase"}}}},
+    {BlockKind::kFrequencyControlledHarmonic, 0, 2, 1, 2, {{{0, "A"}, {1, "Phase"}}}},
 };
 
-const Layout& LayoutOf(int code) {
+const Layout& LayoutOf(BlockKind kind) {
   for (const Layout& layout : kLayouts) {
-    if (layout.code == code) return layout;
+    if (layout.kind == kind) return layout;
   }
   return kLayouts[0];
 }
 
 bool IsSelector(const Block& block) {
-  return block.TypeCode() >= 54 && block.TypeCode() <= 59;
+  return block.Kind().selector != 0;
 }
 
 }  // namespace
 
 ControlledHarmonicGenerator::ControlledHarmonicGenerator(const KindInfo& kind)
-    : Block(kind), layout_(LayoutOf(kind.code)) {}
+    : Block(kind), layout_(LayoutOf(kind.Id())) {}
 
 void ControlledHarmonicGenerator::EditParameters(Session& session) {
   AskLabelledParameters(session, *this, layout_.dialog);

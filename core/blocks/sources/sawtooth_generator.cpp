@@ -11,7 +11,7 @@ namespace zarvex {
 enum class SignRule { kKeep, kAlternate, kBlankEveryOther };
 
 struct SawtoothVariant {
-  int code;
+  BlockKind kind;
   std::size_t amplitude;
   std::size_t rise;
   std::size_t period;
@@ -24,15 +24,27 @@ namespace {
 
 // Code 108 keeps A, ti, T; the later three keep A, T, ti. All ask A, ti, T.
 const SawtoothVariant kVariants[] = {
-    {108, 0, 1, 2, SignRule::kKeep, false, {{{0, "A"}, {1, "ti"}, {2, "T"}}}},
-    {110, 0, 2, 1, SignRule::kAlternate, false, {{{0, "A"}, {2, "ti"}, {1, "T"}}}},
-    {111, 0, 2, 1, SignRule::kBlankEveryOther, false, {{{0, "A"}, {2, "ti"}, {1, "T"}}}},
-    {117, 0, 2, 1, SignRule::kAlternate, true, {{{0, "A"}, {2, "ti"}, {1, "T"}}}},
+    {BlockKind::kSawtooth1, 0, 1, 2, SignRule::kKeep, false, {{{0, "A"}, {1, "ti"}, {2, "T"}}}},
+    {BlockKind::kSawtooth2,
+     0,
+     2,
+     1,
+     SignRule::kAlternate,
+     false,
+     {{{0, "A"}, {2, "ti"}, {1, "T"}}}},
+    {BlockKind::kSawtooth3,
+     0,
+     2,
+     1,
+     SignRule::kBlankEveryOther,
+     false,
+     {{{0, "A"}, {2, "ti"}, {1, "T"}}}},
+    {BlockKind::kSawtooth4, 0, 2, 1, SignRule::kAlternate, true, {{{0, "A"}, {2, "ti"}, {1, "T"}}}},
 };
 
-const SawtoothVariant& VariantOf(int code) {
+const SawtoothVariant& VariantOf(BlockKind kind) {
   for (const SawtoothVariant& variant : kVariants) {
-    if (variant.code == code) return variant;
+    if (variant.kind == kind) return variant;
   }
   return kVariants[0];
 }
@@ -52,7 +64,7 @@ long double NextSign(SignRule rule, long double sign) {
 }  // namespace
 
 SawtoothGenerator::SawtoothGenerator(const KindInfo& kind)
-    : Block(kind), variant_(VariantOf(kind.code)) {}
+    : Block(kind), variant_(VariantOf(kind.Id())) {}
 
 void SawtoothGenerator::EditParameters(Session& session) {
   AskLabelledParameters(session, *this, variant_.dialog);

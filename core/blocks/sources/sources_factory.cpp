@@ -1,3 +1,4 @@
+#include "core/blocks/arbitrary_signal_block.h"
 #include "core/blocks/families.h"
 #include "core/blocks/sources/basic_inputs.h"
 #include "core/blocks/sources/controlled_harmonic.h"
@@ -10,35 +11,68 @@
 
 namespace zarvex {
 
-namespace {
+std::unique_ptr<Block> MakeStepSource(const KindInfo& kind) {
+  return MakeBlock<StepSource>(kind);
+}
 
-// The arbitrary signal generator (118) is made by its catalogue row, which it shares with its
-// payload reader.
-constexpr KindRange kSourceKinds[] = {
-    {33, 33, &MakeBlock<StepSource>},
-    {34, 34, &MakeBlock<HarmonicSource>},
-    {35, 35, &MakeBlock<RandomSource>},
-    {36, 36, &MakeBlock<DeltaSource>},
-    {37, 37, &MakeBlock<RampSource>},
-    {40, 40, &MakeBlock<DampedOscillationSource>},
-    {97, 97, &MakeBlock<RandomBinarySource>},
-    {103, 104, &MakeBlock<ControlledHarmonicGenerator>},
-    {105, 105, &MakeBlock<RectangularPulseGenerator>},
-    {106, 106, &MakeBlock<RectangularPulseTrainGenerator>},
-    {107, 107, &MakeBlock<TriangularPulseGenerator>},
-    {108, 108, &MakeBlock<SawtoothGenerator>},
-    {109, 109, &MakeBlock<RectangularSignalGenerator>},
-    {110, 111, &MakeBlock<SawtoothGenerator>},
-    {112, 116, &MakeBlock<TimeFunctionGenerator>},
-    {117, 117, &MakeBlock<SawtoothGenerator>},
-    {119, 119, &MakeBlock<OneShotGenerator>},
-    {120, 122, &MakeBlock<TimeFunctionGenerator>},
-};
+std::unique_ptr<Block> MakeHarmonicSource(const KindInfo& kind) {
+  return MakeBlock<HarmonicSource>(kind);
+}
 
-}  // namespace
+std::unique_ptr<Block> MakeRandomSource(const KindInfo& kind) {
+  return MakeBlock<RandomSource>(kind);
+}
 
-BlockFactory SourceFactory(int code) {
-  return FactoryIn(kSourceKinds, code);
+std::unique_ptr<Block> MakeDeltaSource(const KindInfo& kind) {
+  return MakeBlock<DeltaSource>(kind);
+}
+
+std::unique_ptr<Block> MakeRampSource(const KindInfo& kind) {
+  return MakeBlock<RampSource>(kind);
+}
+
+std::unique_ptr<Block> MakeDampedOscillationSource(const KindInfo& kind) {
+  return MakeBlock<DampedOscillationSource>(kind);
+}
+
+std::unique_ptr<Block> MakeRandomBinarySource(const KindInfo& kind) {
+  return MakeBlock<RandomBinarySource>(kind);
+}
+
+std::unique_ptr<Block> MakeControlledHarmonicGenerator(const KindInfo& kind) {
+  return MakeBlock<ControlledHarmonicGenerator>(kind);
+}
+
+std::unique_ptr<Block> MakeRectangularPulseGenerator(const KindInfo& kind) {
+  return MakeBlock<RectangularPulseGenerator>(kind);
+}
+
+std::unique_ptr<Block> MakeRectangularPulseTrainGenerator(const KindInfo& kind) {
+  return MakeBlock<RectangularPulseTrainGenerator>(kind);
+}
+
+std::unique_ptr<Block> MakeTriangularPulseGenerator(const KindInfo& kind) {
+  return MakeBlock<TriangularPulseGenerator>(kind);
+}
+
+std::unique_ptr<Block> MakeSawtoothGenerator(const KindInfo& kind) {
+  return MakeBlock<SawtoothGenerator>(kind);
+}
+
+std::unique_ptr<Block> MakeRectangularSignalGenerator(const KindInfo& kind) {
+  return MakeBlock<RectangularSignalGenerator>(kind);
+}
+
+std::unique_ptr<Block> MakeTimeFunctionGenerator(const KindInfo& kind) {
+  return MakeBlock<TimeFunctionGenerator>(kind);
+}
+
+std::unique_ptr<Block> MakeArbitrarySignalBlock(const KindInfo& kind) {
+  return MakeBlock<ArbitrarySignalBlock>(kind);
+}
+
+std::unique_ptr<Block> MakeOneShotGenerator(const KindInfo& kind) {
+  return MakeBlock<OneShotGenerator>(kind);
 }
 
 }  // namespace zarvex

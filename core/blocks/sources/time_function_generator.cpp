@@ -15,7 +15,7 @@ using TimeFunctionValue = std::optional<long double> (*)(long double t, long dou
                                                          long double p1);
 
 struct TimeFunction {
-  int code;
+  BlockKind kind;
   TimeFunctionValue value;
   long double initial;  // the output Prepare leaves
   std::span<const LabelledField> dialog;
@@ -77,19 +77,19 @@ std::optional<long double> Exponential(long double t, long double k, long double
 }
 
 const TimeFunction kFunctions[] = {
-    {112, &PowerOfBase, 0.0L, kLowerA},
-    {113, &PowerOfTime, 0.0L, kLowerA},
-    {114, &Bell, 0.0L, kNoDialog},
-    {115, &TimeTimesDecay, 0.0L, kNoDialog},
-    {116, &SquareTimesDecay, 0.0L, kAmplitudeAndRate},
-    {120, &NaturalLog, 0.0L, kUpperA},
-    {121, &DecimalLog, 0.0L, kUpperA},
-    {122, &Exponential, 1.0L, kRate},
+    {BlockKind::kPowerOfBaseTime, &PowerOfBase, 0.0L, kLowerA},
+    {BlockKind::kPowerOfTime, &PowerOfTime, 0.0L, kLowerA},
+    {BlockKind::kBell, &Bell, 0.0L, kNoDialog},
+    {BlockKind::kTimeTimesDecay, &TimeTimesDecay, 0.0L, kNoDialog},
+    {BlockKind::kSquareTimesDecay, &SquareTimesDecay, 0.0L, kAmplitudeAndRate},
+    {BlockKind::kNaturalLogOfTime, &NaturalLog, 0.0L, kUpperA},
+    {BlockKind::kDecimalLogOfTime, &DecimalLog, 0.0L, kUpperA},
+    {BlockKind::kExponentOfTime, &Exponential, 1.0L, kRate},
 };
 
-const TimeFunction& FunctionOf(int code) {
+const TimeFunction& FunctionOf(BlockKind kind) {
   for (const TimeFunction& function : kFunctions) {
-    if (function.code == code) return function;
+    if (function.kind == kind) return function;
   }
   return kFunctions[0];
 }
@@ -97,7 +97,7 @@ const TimeFunction& FunctionOf(int code) {
 }  // namespace
 
 TimeFunctionGenerator::TimeFunctionGenerator(const KindInfo& kind)
-    : Block(kind), function_(FunctionOf(kind.code)) {}
+    : Block(kind), function_(FunctionOf(kind.Id())) {}
 
 void TimeFunctionGenerator::EditParameters(Session& session) {
   if (!function_.dialog.empty()) AskLabelledParameters(session, *this, function_.dialog);

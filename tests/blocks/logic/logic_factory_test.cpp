@@ -25,11 +25,21 @@ std::set<int> LogicCodes() {
 }
 
 TEST(LogicFactoryTest, EachFamilyClaimsExactlyItsOwnCodes) {
+  const std::set<BlockFactory> nonlinearFactories = {
+      &MakeStaticFunction,    &MakeImpulseElement, &MakeMemoryDevice,  &MakePulseShaper,
+      &MakeBacklash,          &MakeShiftedRelay,   &MakePowerFunction, &MakeUniversalQuantiser,
+      &MakeQuadraticFunction, &MakeSignumRelay,    &MakeComparator,    &MakeExtremumSelector,
+      &MakeExtremumMemory};
+  const std::set<BlockFactory> logicFactories = {
+      &MakeToggle,      &MakeLogicGate,          &MakeRelayContact, &MakeAdditionalInputSelector,
+      &MakeCommutator,  &MakeSelectorCommutator, &MakeTrigger,      &MakeMultiplexer,
+      &MakePulseCounter};
   const std::set<int> nonlinear = NonlinearCodes();
   const std::set<int> logic = LogicCodes();
   for (int code = kFirstKindCode; code <= kLastKindCode; ++code) {
-    EXPECT_EQ(NonlinearFactory(code) != nullptr, nonlinear.contains(code)) << code;
-    EXPECT_EQ(LogicFactory(code) != nullptr, logic.contains(code)) << code;
+    const BlockFactory factory = KindOf(code).factory;
+    EXPECT_EQ(nonlinearFactories.contains(factory), nonlinear.contains(code)) << code;
+    EXPECT_EQ(logicFactories.contains(factory), logic.contains(code)) << code;
   }
 }
 
