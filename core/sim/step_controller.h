@@ -12,7 +12,7 @@ namespace zarvex {
 // model time cannot keep the precision asked.
 class StepController {
  public:
-  // The smallest step, as a part of the output interval.
+  // The smallest step, as a fraction of the output interval.
   static constexpr long double kMinStepFraction = 1.5e-5L;
 
   StepController(long double eps, long double outputInterval);

@@ -7,7 +7,7 @@
 namespace zarvex {
 namespace {
 
-TEST(StepControllerTest, TheSmallestStepIsAPartOfTheOutputInterval) {
+TEST(StepControllerTest, TheSmallestStepIsAFractionOfTheOutputInterval) {
   EXPECT_EQ(StepController(0.01L, 0.5L).MinStep(), 0.5L * 1.5e-5L);
   EXPECT_EQ(StepController(0.01L, -0.5L).MinStep(), 0.5L * 1.5e-5L);
 }
