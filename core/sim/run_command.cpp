@@ -65,7 +65,7 @@ void MarkFaultBlock(Session& session, const Block& block, RunOutcome& outcome) {
   session.ui().RedrawScheme();
 }
 
-RunOutcome RunCommand(Session& session, bool askTimes) {
+RunOutcome RunCommand(Session& session, bool askTimes, const RunPacing& pacing) {
   if (!session.plan) return {RunOutcome::Status::kNotInRunMode, {}, 0, 0};
   // The step mode is settled before the dialog, so the dialog always matches the run that
   // follows, and a scheme with constant-step-only kinds never runs with a variable step.
@@ -97,7 +97,7 @@ RunOutcome RunCommand(Session& session, bool askTimes) {
     return {RunOutcome::Status::kOutOfMemory, std::string(kNotEnoughMemoryText), 0, 0};
   }
   run.active = true;
-  return variable ? RunVariableStep(session) : RunConstantStep(session);
+  return variable ? RunVariableStep(session, pacing) : RunConstantStep(session, pacing);
 }
 
 }  // namespace zarvex

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/sim/run_outcome.h"
+#include "core/sim/run_pacing.h"
 
 namespace zarvex {
 
@@ -15,12 +16,12 @@ inline constexpr std::string_view kNotEnoughMemoryText = " Not enough memory";
 
 // The Run command in the mode "Run": asks the time parameters (unless `askTimes` is false, when
 // session.settings is used as it stands), gives every block its buffers and runs the
-// constant-step or variable-step loop.
-RunOutcome RunCommand(Session& session, bool askTimes = true);
+// constant-step or variable-step loop, which look at the window as `pacing` says.
+RunOutcome RunCommand(Session& session, bool askTimes = true, const RunPacing& pacing = {});
 
 // The two loops, for a scheme already in "Run" with buffers allocated.
-RunOutcome RunConstantStep(Session& session);
-RunOutcome RunVariableStep(Session& session);
+RunOutcome RunConstantStep(Session& session, const RunPacing& pacing = {});
+RunOutcome RunVariableStep(Session& session, const RunPacing& pacing = {});
 
 // Done on every block (list order): releases what a run left behind.
 void ReleaseRun(Session& session);
