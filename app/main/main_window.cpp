@@ -214,10 +214,14 @@ void MainWindow::ConnectMenu() {
   on("Run2", &MainWindow::Run2Click);
   on("Solve1", &MainWindow::Solve1Click);
   on("ChangeParameters1", &MainWindow::EditEnterClick);
-  on("Constant1",
-     [this] { menu_->Menu(QStringLiteral("Step1"))->setTitle(QStringLiteral("Шаг: Постоянный")); });
-  on("Var1",
-     [this] { menu_->Menu(QStringLiteral("Step1"))->setTitle(QStringLiteral("Шаг: Переменный")); });
+  on("Constant1", [this] {
+    session_->stepMode = StepMode::kConstant;
+    menu_->Menu(QStringLiteral("Step1"))->setTitle(QStringLiteral("Шаг: Постоянный"));
+  });
+  on("Var1", [this] {
+    session_->stepMode = StepMode::kVariable;
+    menu_->Menu(QStringLiteral("Step1"))->setTitle(QStringLiteral("Шаг: Переменный"));
+  });
   dispatch("GarmonicLinearization1", kHarmonicLinearisation);
   dispatch("Popov1", kPopov);
   dispatch("Characteristics1", kCharacteristics);

@@ -48,6 +48,7 @@ ParameterFeatures::ParameterFeatures(MainWindow& main, WindowSet& windows,
       main.GetSession(), [this] { return languages_->State().russianBlockNames; }, &main);
   windows.Replace(QStringLiteral("TGridForm"), table_);
   help_ = new HelpBrowser(&main);
+  help_->ReadLanguageFrom(main.GetSession().language.checked);
   if (folders_) help_->SetFolder(folders_->helpFolder);
   helpPopup_ = new HelpPopup(*help_, &main);
   helpPopup_->mode = [this] { return QString::fromStdString(main_.GetSession().scheme.mode); };
@@ -64,15 +65,8 @@ ParameterFeatures::ParameterFeatures(MainWindow& main, WindowSet& windows,
   f.refreshParameterTable = [this] { table_->Refresh(); };
   f.clearParameterTable = [this] { table_->Clear(); };
   f.parameterTableOpen = [this] { return table_->isVisible(); };
-  const auto languageChosen = [this] { help_->SetLanguage(languages_->State().checked); };
-  f.setLanguage = [this, languageChosen](int number) {
-    languages_->Choose(LanguageOfNumber(number));
-    languageChosen();
-  };
-  f.readLanguage = [this, languageChosen] {
-    languages_->ReadLanguage();
-    languageChosen();
-  };
+  f.setLanguage = [this](int number) { languages_->Choose(LanguageOfNumber(number)); };
+  f.readLanguage = [this] { languages_->ReadLanguage(); };
   f.writeLanguage = [this] { languages_->WriteLanguage(); };
   f.help = [this](int command) {
     switch (command) {

@@ -54,7 +54,7 @@ constexpr int kConverterCode = 48;
 
 LogicGate::LogicGate(const KindInfo& kind) : Block(kind), truth_(TruthOf(kind.code)) {}
 
-void LogicGate::Step(Session& /*session*/) {
+void LogicGate::Step(RunContext& /*context*/) {
   std::array<long double, kMaxInputs> levels{};
   std::size_t count = 0;
   const std::size_t wired = std::min<std::size_t>(Kind().inputs, kMaxInputs);
@@ -67,13 +67,13 @@ void LogicGate::Step(Session& /*session*/) {
   output = truth_(Levels(levels.data(), count), level) ? 1.0L : 0.0L;
 }
 
-void LogicGate::EditParameters(Session& session) {
+void LogicGate::EditParameters(RunContext& context) {
   if (TypeCode() != kConverterCode) {
-    Block::EditParameters(session);
+    Block::EditParameters(context);
     return;
   }
   const DialogField fields[] = {{0, "Level Zero", Parameter(0).named}};
-  EditParameterDialog(session, *this, fields);
+  EditParameterDialog(context, *this, fields);
 }
 
 }  // namespace zarvex

@@ -44,7 +44,7 @@ constexpr std::size_t kNu = 0;
 Trigger::Trigger(const KindInfo& kind)
     : Block(kind), law_(RowOf(kind.code).law), clocking_(RowOf(kind.code).clocking) {}
 
-void Trigger::Prepare(Session& /*session*/) {
+void Trigger::Prepare(RunContext& /*context*/) {
   output = Parameter(kNu).value;
   inner_ = Parameter(kNu).value;
   previous_ = {};
@@ -96,7 +96,7 @@ void Trigger::Remember(const Levels& in, bool valid) {
   if (valid || law_ == Law::kT || clocking_ == Clocking::kEdge) previous_.clock = in.clock;
 }
 
-void Trigger::Step(Session& /*session*/) {
+void Trigger::Step(RunContext& /*context*/) {
   const InputsBySelector wired(*this);
   const Levels in{wired.Value(1), wired.Value(2), wired.Signal()};
   const bool valid = Valid(in);
@@ -120,9 +120,9 @@ void Trigger::Step(Session& /*session*/) {
   Remember(in, valid);
 }
 
-void Trigger::EditParameters(Session& session) {
+void Trigger::EditParameters(RunContext& context) {
   const DialogField fields[] = {{kNu, "NU", Parameter(kNu).named}};
-  EditParameterDialog(session, *this, fields);
+  EditParameterDialog(context, *this, fields);
 }
 
 }  // namespace zarvex
