@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/analysis/transfer_function.h"
+#include "core/scheme/connection_matrix.h"
 #include "core/session/session.h"
-#include "core/sim/connection_matrix.h"
 #include "core/ui/scripted_ui.h"
 
 namespace zarvex {

@@ -71,7 +71,7 @@ QString HelpBrowser::TopicFileName(int context) {
 
 QString HelpBrowser::PagePath(const QString& fileName) const {
   const QDir base(QString::fromStdString(folder_.string()));
-  for (const char* language : {LanguageFolder(language_), "en"}) {
+  for (const char* language : {LanguageFolder(CurrentLanguage()), "en"}) {
     const QString path = base.filePath(QString::fromLatin1(language) + QLatin1Char('/') + fileName);
     if (QFileInfo::exists(path)) return path;
   }
@@ -115,7 +115,7 @@ void HelpBrowser::Search(const QString& key) {
   // Every page of the language, with the English ones that have no translation.
   QStringList files;
   const QDir base(QString::fromStdString(folder_.string()));
-  for (const char* language : {LanguageFolder(language_), "en"}) {
+  for (const char* language : {LanguageFolder(CurrentLanguage()), "en"}) {
     const QDir dir(base.filePath(QString::fromLatin1(language)));
     for (const QString& f : dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
       if (!files.contains(f)) files.append(f);

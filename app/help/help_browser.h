@@ -20,7 +20,9 @@ class HelpBrowser : public QDialog {
   explicit HelpBrowser(QWidget* parent = nullptr);
 
   void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
-  void SetLanguage(Language language) { language_ = language; }
+  // Reads the interface language from `language`, the session's, which outlives the window;
+  // English until then.
+  void ReadLanguageFrom(const Language& language) { language_ = &language; }
 
   // The page of a help topic; false (and the contents shown) when there is none.
   bool ShowTopic(int context);
@@ -41,7 +43,11 @@ class HelpBrowser : public QDialog {
   bool Open(const QString& fileName);
 
   std::filesystem::path folder_;
-  Language language_ = Language::kEnglish;
+  [[nodiscard]] Language CurrentLanguage() const {
+    return language_ != nullptr ? *language_ : Language::kEnglish;
+  }
+
+  const Language* language_ = nullptr;
   QTextBrowser* browser_ = nullptr;
   QLineEdit* searchField_ = nullptr;
   QString current_;

@@ -12,6 +12,7 @@
 #include "app/printing/print_preview_window.h"
 #include "app/viewer/graph_viewer_window.h"
 #include "core/config/language_settings.h"
+#include "core/session/session.h"
 
 namespace zarvex::app {
 namespace {
@@ -51,7 +52,10 @@ bool SetText(QObject* object, const QString& text) {
 }  // namespace
 
 LanguageWiring::LanguageWiring(MainWindow& main, WindowSet& windows, ProfileFile* ini)
-    : main_(main), windows_(windows), ini_(ini) {}
+    : main_(main), windows_(windows), ini_(ini), state_(main.GetSession().language) {
+  windows_.Viewer().ReadLanguageFrom(state_.checked);
+  windows_.Preview().ReadLanguageFrom(state_.checked);
+}
 
 QWidget* LanguageWiring::WindowNamed(const QString& name) const {
   if (name == QLatin1String(kGraphViewerWindow.data(), kGraphViewerWindow.size()))
@@ -118,8 +122,7 @@ void LanguageWiring::ApplyToWindows(Language language) {
   for (const auto& [control, text] : state_.hints)
     ApplyHint(control, Q(text));
   // After the tables: the viewer's caption carries the graph's title behind the viewer's name.
-  windows_.Viewer().SetLanguage(language);
-  windows_.Preview().SetLanguage(language);
+  windows_.Viewer().ShowLanguage();
   main_.Labels().romanianNames = !state_.russianBlockNames;
   main_.View().RedrawScheme();
 }

@@ -14,7 +14,8 @@ class MainWindow;
 class WindowSet;
 
 // Puts the language tables on the widgets: captions and hints by control name, the radio item
-// of the language, the block-name language of the labels, and the INI file's language keys.
+// of the language, the block-name language of the labels, and the INI file's language keys. The
+// language itself is the session's; the viewer, the print preview and the help read it there.
 class LanguageWiring {
  public:
   // ini may be null: a program without a settings file keeps its design captions.
@@ -39,7 +40,7 @@ class LanguageWiring {
   MainWindow& main_;
   WindowSet& windows_;
   ProfileFile* ini_;
-  InterfaceLanguage state_ = InterfaceLanguage::AtStart();
+  InterfaceLanguage& state_;
 };
 
 }  // namespace zarvex::app

@@ -389,6 +389,7 @@ void MainWindow::PressEnter() {
 }
 
 void MainWindow::ShowStepKind(bool variable) {
+  session_->stepMode = variable ? StepMode::kVariable : StepMode::kConstant;
   menu_->Menu(QStringLiteral("Step1"))
       ->setTitle(variable ? QStringLiteral("Шаг: Переменный") : QStringLiteral("Шаг: Постоянный"));
 }

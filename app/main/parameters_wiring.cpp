@@ -40,6 +40,7 @@ ParameterFeatures::ParameterFeatures(MainWindow& main, WindowSet& windows,
   languages_ = std::make_unique<LanguageWiring>(main, windows, ini_.get());
   table_ = &windows.ParameterTable();
   help_ = new HelpBrowser(&main);
+  help_->ReadLanguageFrom(main.GetSession().language.checked);
   if (folders_) help_->SetFolder(folders_->helpFolder);
   helpPopup_ = new HelpPopup(*help_, &main);
   helpPopup_->mode = [this] { return main_.GetSession().scheme.mode; };

@@ -128,11 +128,13 @@ class DispatcherWiring : public QObject, public SolveWiring {
   }
 
   void Simulate() {
-    QAction* variable = main_.Action(QStringLiteral("Var1"));
-    session_.settings.variable = variable != nullptr && variable->isChecked();
+    const bool variable = session_.stepMode == StepMode::kVariable;
+    session_.settings.variable = variable;
     SolveSchemeCommand(session_, dispatcher_);
-    // A scheme that allows only the constant step turns the Step menu back to it.
-    if (variable != nullptr && variable->isChecked() && !session_.settings.variable) {
+    // A scheme that allows only the constant step turns the choice back to it, and the Step menu
+    // with it.
+    if (variable && !session_.settings.variable) {
+      session_.stepMode = StepMode::kConstant;
       if (QAction* constant = main_.Action(QStringLiteral("Constant1"))) constant->trigger();
     }
     main_.Status().SetInfo(QString());

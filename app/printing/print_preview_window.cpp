@@ -221,8 +221,9 @@ void PrintPreviewWindow::RescaleShown() {
   shownZoom_ = zoom;
   // Shrinking by 10000 / (picture zoom · page zoom) gives the picture at both zooms at once.
   QProgressDialog progress(this);
-  progress.setWindowTitle(language_ == Language::kRussian ? QStringLiteral("Прогресс")
-                                                          : QStringLiteral("Progress"));
+  progress.setWindowTitle(language_ != nullptr && *language_ == Language::kRussian
+                              ? QStringLiteral("Прогресс")
+                              : QStringLiteral("Progress"));
   progress.setCancelButton(nullptr);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(400);

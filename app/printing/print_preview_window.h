@@ -66,8 +66,10 @@ class PrintPreviewWindow : public QDialog {
   // The picture as the preview draws it at the current zooms: black-and-white pictures are
   // rescaled pixel by pixel so that thin lines stay black; others are stretched smoothly.
   [[nodiscard]] const QImage& ShownPicture() const { return shown_.isNull() ? picture_ : shown_; }
-  // The caption of the progress window of long rescaling.
-  void SetLanguage(Language language) { language_ = language; }
+  // The caption of the progress window of long rescaling follows the interface language.
+  // Reads the interface language from `language`, the session's, which outlives the window;
+  // English until then.
+  void ReadLanguageFrom(const Language& language) { language_ = &language; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -91,7 +93,7 @@ class PrintPreviewWindow : public QDialog {
   std::optional<LineArt> lineArt_;
   QImage shown_;
   int shownZoom_ = 0;  // picture zoom times page zoom that shown_ was made for
-  Language language_ = Language::kEnglish;
+  const Language* language_ = nullptr;
   QPoint origin_;
   QSize pictureSize_;
   int pageZoom_ = 100;

@@ -174,12 +174,11 @@ void GraphViewerWindow::SetFontChooser(FontChooser chooser) {
   fontChooser_ = chooser ? std::move(chooser) : FontChooser(ChooseFontWithDialog);
 }
 
-void GraphViewerWindow::SetLanguage(Language language) {
-  language_ = language;
-  title_ = Q(GraphTitle(graphKind_, language_));
+void GraphViewerWindow::ShowLanguage() {
+  title_ = Q(GraphTitle(graphKind_, CurrentLanguage()));
   UpdateCaption();
   UpdateScaleCaptions();
-  pointButton_->setToolTip(Q(SharedTextsOf(language_).firstPoint));
+  pointButton_->setToolTip(Q(SharedTextsOf(CurrentLanguage()).firstPoint));
 }
 
 void GraphViewerWindow::BuildWindow() {
@@ -230,7 +229,7 @@ void GraphViewerWindow::BuildWindow() {
   buttons->addWidget(
       post(QStringLiteral("MagnifierBtn"), QStringLiteral("&Magnifier"), viewer_key::kMagnifier));
   pointButton_ = post(QStringLiteral("PointBtn"), QStringLiteral("•"), viewer_key::kEnter);
-  pointButton_->setToolTip(Q(SharedTextsOf(language_).firstPoint));
+  pointButton_->setToolTip(Q(SharedTextsOf(CurrentLanguage()).firstPoint));
   pointButton_->hide();
   buttons->addWidget(pointButton_);
   // The point stepper: right steps the crosshair up, left down.
@@ -381,7 +380,7 @@ int GraphViewerWindow::ShowGraphs(const GraphRequest& request) {
   slots_.Show(request);
   graphKind_ = request.graphKind;
   crosses_ = request.crosses;
-  title_ = Q(GraphTitle(graphKind_, language_));
+  title_ = Q(GraphTitle(graphKind_, CurrentLanguage()));
   if (depth_ == 1) closing_ = false;
   pending_ = 0;
   UpdateCaption();
@@ -471,7 +470,7 @@ void GraphViewerWindow::Trace(bool marking, int* firstMark, int* secondMark) {
     if (marking && code == viewer_key::kEnter) {
       if (marks == 0) {
         *firstMark = index;
-        pointButton_->setToolTip(Q(SharedTextsOf(language_).secondPoint));
+        pointButton_->setToolTip(Q(SharedTextsOf(CurrentLanguage()).secondPoint));
         marks = 1;
         continue;
       }
@@ -496,7 +495,7 @@ void GraphViewerWindow::Trace(bool marking, int* firstMark, int* secondMark) {
         break;
     }
   }
-  pointButton_->setToolTip(Q(SharedTextsOf(language_).firstPoint));
+  pointButton_->setToolTip(Q(SharedTextsOf(CurrentLanguage()).firstPoint));
   if (marking && marks < 2 && firstMark != nullptr) *firstMark = -1;
   traceIndex_.reset();
   canvas_->update();
@@ -512,10 +511,11 @@ void GraphViewerWindow::Magnify() {
     Redraw();
     return;
   }
-  const std::optional<Curve> part =
-      MagnifiedCurve(slots_.At(slots_.Current()), first, second, MagnifierSlotName(language_));
+  const std::optional<Curve> part = MagnifiedCurve(slots_.At(slots_.Current()), first, second,
+                                                   MagnifierSlotName(CurrentLanguage()));
   if (!part) {
-    if (services_.ui != nullptr) services_.ui->InfoBox(std::string(TooFewPointsMessage(language_)));
+    if (services_.ui != nullptr)
+      services_.ui->InfoBox(std::string(TooFewPointsMessage(CurrentLanguage())));
     Redraw();
     return;
   }
@@ -652,7 +652,7 @@ void GraphViewerWindow::Redraw() {
 }
 
 void GraphViewerWindow::UpdateScaleCaptions() {
-  const SharedTexts& texts = SharedTextsOf(language_);
+  const SharedTexts& texts = SharedTextsOf(CurrentLanguage());
   const QString xUnit = QString::fromStdString(picture_.xUnitText);
   const QString yUnit = QString::fromStdString(picture_.yUnitText);
   xScale_->setText(picture_.drawn ? Q(texts.scaleX) + xUnit : QString());
@@ -660,7 +660,8 @@ void GraphViewerWindow::UpdateScaleCaptions() {
 }
 
 void GraphViewerWindow::UpdateCaption() {
-  setWindowTitle(Q(SharedTextsOf(language_).graphViewerTitle) + QStringLiteral(": ") + title_);
+  setWindowTitle(Q(SharedTextsOf(CurrentLanguage()).graphViewerTitle) + QStringLiteral(": ") +
+                 title_);
 }
 
 void GraphViewerWindow::ShowPad(TextPadWindow* pad) {

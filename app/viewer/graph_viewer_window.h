@@ -82,7 +82,11 @@ class GraphViewerWindow : public QWidget {
   void SetFontChooser(FontChooser chooser);
   // The caption, the scale captions, the point prompts, the graph titles, the magnifier's slot
   // name and its message follow the interface language.
-  void SetLanguage(Language language);
+  // Reads the interface language from `language`, the session's, which outlives the window;
+  // English until then.
+  void ReadLanguageFrom(const Language& language) { language_ = &language; }
+  // After the language changed: the captions and hints again, in it.
+  void ShowLanguage();
   // The folder of the points files' open and save dialogs, as the path window sets it.
   void SetPointsFolder(QString folder) { services_.pointsFolder = std::move(folder); }
   [[nodiscard]] const QString& PointsFolder() const { return services_.pointsFolder; }
@@ -190,7 +194,11 @@ class GraphViewerWindow : public QWidget {
   QPushButton* commentsButton_ = nullptr;
   GraphComments* comments_ = nullptr;
   FontChooser fontChooser_;
-  Language language_ = Language::kEnglish;
+  [[nodiscard]] Language CurrentLanguage() const {
+    return language_ != nullptr ? *language_ : Language::kEnglish;
+  }
+
+  const Language* language_ = nullptr;
   std::unique_ptr<QPrinter> printer_;
 };
 

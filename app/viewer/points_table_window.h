@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "core/graphs/curve.h"
+#include "core/ui/curve.h"
 
 class QTableWidget;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/analysis/transfer_function.h"
-#include "core/sim/connection_matrix.h"
+#include "core/scheme/connection_matrix.h"
 
 namespace zarvex {
 

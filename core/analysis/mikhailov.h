@@ -5,8 +5,8 @@
 
 #include "core/analysis/characteristic_polynomial.h"
 #include "core/analysis/frequency_band.h"
-#include "core/graphs/curve.h"
 #include "core/numeric/polynom.h"
+#include "core/ui/curve.h"
 #include "core/ui/ui.h"
 
 namespace zarvex {

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "core/analysis/frequency_band.h"
-#include "core/graphs/curve.h"
 #include "core/numeric/polynom.h"
+#include "core/ui/curve.h"
 #include "core/ui/ui.h"
 
 namespace zarvex {

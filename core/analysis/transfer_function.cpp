@@ -5,8 +5,8 @@
 
 #include "core/analysis/polynomial_matrix.h"
 #include "core/blocks/block.h"
+#include "core/scheme/connection_matrix.h"
 #include "core/scheme/scheme.h"
-#include "core/sim/connection_matrix.h"
 
 namespace zarvex {
 namespace {

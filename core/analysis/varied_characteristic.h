@@ -7,7 +7,7 @@
 
 #include "core/blocks/parameter.h"
 #include "core/numeric/polynom.h"
-#include "core/sim/connection_matrix.h"
+#include "core/scheme/connection_matrix.h"
 #include "core/ui/ui.h"
 
 namespace zarvex {

@@ -7,8 +7,8 @@
 
 #include "core/blocks/parameter_dialog.h"
 #include "core/blocks/payload.h"
+#include "core/blocks/run_context.h"
 #include "core/blocks/sources/source_time.h"
-#include "core/session/session.h"
 
 namespace zarvex {
 namespace {
@@ -54,15 +54,15 @@ void ArbitrarySignalBlock::SetDefaults() {
   order_ = 0;
 }
 
-void ArbitrarySignalBlock::EditParameters(Session& session) {
-  const ProgrammaticEntry& entry = session.programmaticEntry;
+void ArbitrarySignalBlock::EditParameters(RunContext& context) {
+  const ProgrammaticEntry& entry = context.programmaticEntry;
   if (entry.active) {
     if (entry.index >= 1 && entry.index <= order_ + 1) SetCoefficient(entry.index - 1, entry.value);
     return;
   }
-  session.ui().ShowStatus("Function");
+  context.ui().ShowStatus("Function");
   const DialogField orderRow{kOrderParameter, "n", false};
-  if (!EditParameterDialog(session, *this, std::span(&orderRow, 1), false)) return;
+  if (!EditParameterDialog(context, *this, std::span(&orderRow, 1), false)) return;
   const long double typed = Parameter(kOrderParameter).value;
   SetOrder(static_cast<int>(
       std::clamp(std::nearbyint(typed), 0.0L, static_cast<long double>(kMaxOrder))));
@@ -70,13 +70,13 @@ void ArbitrarySignalBlock::EditParameters(Session& session) {
     ParameterRequest request;
     request.marksEnabled = false;
     request.Row(1) = {"a" + std::to_string(i), table_[static_cast<std::size_t>(i)], 0};
-    if (!session.AskParameters(request)) return;
+    if (!context.AskParameters(request)) return;
     table_[static_cast<std::size_t>(i)] = request.Row(1).value;
   }
 }
 
-void ArbitrarySignalBlock::Step(Session& session) {
-  const long double t = CounterTime(session.run);
+void ArbitrarySignalBlock::Step(RunContext& context) {
+  const long double t = CounterTime(context.run);
   long double y = 0.0L;
   for (int i = order_; i >= 0; --i)
     y = y * t + static_cast<long double>(table_[static_cast<std::size_t>(i)]);

@@ -24,10 +24,10 @@ class ArbitrarySignalBlock : public Block {
   // Shows the title "Function", asks n (rounded half to even and kept within 0..255), then a0..an
   // one dialog each. Cancelling a dialog keeps what was confirmed before it. A value typed into
   // the parameter table replaces the coefficient of its row.
-  void EditParameters(Session& session) override;
+  void EditParameters(RunContext& context) override;
   // The time is recomputed from the step counter at every step, so Prepare has nothing to reset
   // beyond the output.
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
   // a_0..a_n, then n; n is written from the order actually in use so that the file stays
   // readable whatever was typed into the bare value.
   void SaveParameters(PayloadWriter& out) const override;

@@ -4,47 +4,44 @@
 
 #include "core/blocks/parameter_dialog.h"
 #include "core/blocks/payload.h"
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 
 Block::Block(const KindInfo& kind) : kind_(&kind) {}
 
-void Block::ConnectInputs(Session& session, int blockIndex) {
+void Block::ConnectInputs(std::span<const BlockFeed> feeding) {
   inputs.fill(nullptr);
-  if (!session.plan || kind_->inputs == 0) return;
-  const RunPlan& plan = *session.plan;
-  const std::vector<int> feeding = plan.matrix.InputsOf(blockIndex);
-  if (feeding.empty()) return;
+  if (kind_->inputs == 0 || feeding.empty()) return;
   if (kind_->inputs == 1) {
-    inputs[0] = &plan.At(feeding.back());
+    inputs[0] = feeding.back().from;
     return;
   }
   // Multi-input kinds take their inputs in list order, except the subtraction kinds, which put
   // the input of one marked side first.
-  std::vector<int> ordered;
+  std::vector<Block*> ordered;
   if (kind_->inputOrder == InputOrder::kListOrder) {
-    ordered = feeding;
+    for (const BlockFeed& feed : feeding)
+      ordered.push_back(feed.from);
   } else {
     const bool minusFirst = kind_->inputOrder == InputOrder::kMinusFirst;
     for (const bool firstPass : {true, false}) {
-      for (const int i : feeding) {
-        const bool minus = plan.matrix.At(i, blockIndex) == ConnectionMatrix::kMinus;
-        if ((minus == minusFirst) == firstPass) ordered.push_back(i);
+      for (const BlockFeed& feed : feeding) {
+        if ((feed.minus == minusFirst) == firstPass) ordered.push_back(feed.from);
       }
     }
   }
   const std::size_t count = std::min<std::size_t>(ordered.size(), kind_->inputs);
   for (std::size_t k = 0; k < count; ++k)
-    inputs[k] = &plan.At(ordered[k]);
+    inputs[k] = ordered[k];
 }
 
-void Block::EditParameters(Session& session) {
+void Block::EditParameters(RunContext& context) {
   std::vector<DialogField> fields;
   for (std::size_t i = 0; i < parameters_.size(); ++i) {
     fields.push_back({i, parameters_[i].name, parameters_[i].named});
   }
-  if (!fields.empty()) EditParameterDialog(session, *this, fields);
+  if (!fields.empty()) EditParameterDialog(context, *this, fields);
 }
 
 void Block::SetDefaults() {

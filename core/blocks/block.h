@@ -9,15 +9,22 @@
 
 #include "core/blocks/catalogue.h"
 #include "core/blocks/parameter.h"
-#include "core/graphs/curve.h"
 #include "core/numeric/polynom.h"
 #include "core/numeric/real6.h"
+#include "core/ui/curve.h"
 
 namespace zarvex {
 
-class Session;
+class Block;
+class RunContext;
 class PayloadReader;
 class PayloadWriter;
+
+// One wire into a block in a run: the block feeding it and whether it enters at the minus side.
+struct BlockFeed {
+  Block* from = nullptr;
+  bool minus = false;
+};
 
 // A block on the scheme: the common record and the twenty operations every kind has, declared in
 // their fixed slot order. The base behaviour of the parameter operations is driven by the kind's
@@ -34,16 +41,17 @@ class Block {
   // Slot 0: releases what a run left behind; returns the block itself.
   virtual Block* Done() { return this; }
   // Slot 1: after a run, in list order.
-  virtual void ShowResults(Session& /*session*/) {}
-  // Slot 2: wires the inputs from the run's connections. blockIndex is the 1-based list position.
-  virtual void ConnectInputs(Session& session, int blockIndex);
+  virtual void ShowResults(RunContext& /*context*/) {}
+  // Slot 2: wires the inputs from the run's connections: the blocks feeding this one, in list
+  // order.
+  virtual void ConnectInputs(std::span<const BlockFeed> feeding);
   // Slot 3: the parameter dialog (or the programmatic entry of the parameter table). The base
   // asks every parameter in order under its own name.
-  virtual void EditParameters(Session& session);
+  virtual void EditParameters(RunContext& context);
   // Slot 4: every parameter record and bare value to its default.
   virtual void SetDefaults();
   // Slot 5: one time step.
-  virtual void Step(Session& /*session*/) {}
+  virtual void Step(RunContext& /*context*/) {}
   // Slots 6 and 7: the variable-step driver's view of the block's states. The state vector holds
   // every block's states one after another; `firstState` is 1-based, so a block with d states
   // owns state[firstState - 1] .. state[firstState + d - 2] (and the same slots of derivative).
@@ -59,13 +67,13 @@ class Block {
   virtual void Numerator(Polynom& p) const;
   virtual void Denominator(Polynom& p) const;
   // Slot 10: before the first step.
-  virtual void Prepare(Session& /*session*/) { output = 0.0L; }
+  virtual void Prepare(RunContext& /*context*/) { output = 0.0L; }
   // Slot 11: offers the marked parameter records to the list.
   virtual void CollectVariedParameters(VariedParameterList& list);
   // Slot 12: after the last step or an abandoned run.
-  virtual void Finish(Session& /*session*/) {}
+  virtual void Finish(RunContext& /*context*/) {}
   // Slot 13: per-run buffers; returns false when memory could not be had.
-  virtual bool AllocateBuffers(Session& /*session*/) { return true; }
+  virtual bool AllocateBuffers(RunContext& /*context*/) { return true; }
   // Slot 14: the block's bytes in a scheme file.
   virtual void SaveParameters(PayloadWriter& out) const;
   // Slot 15: one row per parameter in the parameter table; the row for the block is open.
@@ -81,7 +89,7 @@ class Block {
   }
   // Slot 18 with the screen at hand, for a kind that explains a refusal in a message box (the
   // ideal relay); harmonic linearisation calls this form. The base answers as the plain form.
-  virtual long double InverseDescribingFunction(Session& /*session*/, long double imN,
+  virtual long double InverseDescribingFunction(RunContext& /*context*/, long double imN,
                                                 long double imD) {
     return InverseDescribingFunction(imN, imD);
   }

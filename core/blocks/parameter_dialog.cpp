@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/blocks/block.h"
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 
-bool EditParameterDialog(Session& session, Block& block, std::span<const DialogField> fields,
+bool EditParameterDialog(RunContext& context, Block& block, std::span<const DialogField> fields,
                          bool marksEnabled) {
   ParameterRequest request;
   request.count =
@@ -22,7 +22,7 @@ bool EditParameterDialog(Session& session, Block& block, std::span<const DialogF
     const ParameterRecord& record = block.Parameter(field.parameter);
     request.Row(k) = {field.label, record.value, field.markable ? record.varied : std::uint8_t{0}};
   }
-  if (!session.AskParameters(request)) return false;
+  if (!context.AskParameters(request)) return false;
   for (int k = 1; k <= request.count; ++k) {
     const DialogField& field = fields[static_cast<std::size_t>(k) - 1];
     if (field.value != nullptr) {

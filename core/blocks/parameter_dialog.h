@@ -8,7 +8,7 @@ namespace zarvex {
 
 class Block;
 class Real6;
-class Session;
+class RunContext;
 
 // One row of a block's parameter dialog: the parameter it edits, its label, and whether its
 // check box is wired to the parameter's varied mark.
@@ -24,7 +24,7 @@ struct DialogField {
 // Asks the given parameters in one dialog (or applies the programmatic entry, which addresses the
 // rows 1-based) and writes the answers back. False when cancelled; nothing changes then.
 // Validation is the caller's: it checks the values afterwards and asks again if needed.
-bool EditParameterDialog(Session& session, Block& block, std::span<const DialogField> fields,
+bool EditParameterDialog(RunContext& context, Block& block, std::span<const DialogField> fields,
                          bool marksEnabled = true);
 
 }  // namespace zarvex

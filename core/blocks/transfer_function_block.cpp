@@ -10,7 +10,7 @@
 #include "core/blocks/linear/link_dialog.h"
 #include "core/blocks/parameter_dialog.h"
 #include "core/blocks/payload.h"
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 namespace {
@@ -141,17 +141,17 @@ void TransferFunctionBlock::SetInitialValues(std::vector<Real6> inputHistory,
   outputInitial_ = std::move(outputHistory);
 }
 
-void TransferFunctionBlock::EditParameters(Session& session) {
-  if (session.programmaticEntry.active) {
-    ApplyTableEntry(session.programmaticEntry.index, session.programmaticEntry.value);
+void TransferFunctionBlock::EditParameters(RunContext& context) {
+  if (context.programmaticEntry.active) {
+    ApplyTableEntry(context.programmaticEntry.index, context.programmaticEntry.value);
     return;
   }
-  if (!AskDegrees(session)) return;
-  if (!AskCoefficients(session, numerator_, inputInitial_, 'a')) return;
-  AskCoefficients(session, denominator_, outputInitial_, 'b');
+  if (!AskDegrees(context)) return;
+  if (!AskCoefficients(context, numerator_, inputInitial_, 'a')) return;
+  AskCoefficients(context, denominator_, outputInitial_, 'b');
 }
 
-bool TransferFunctionBlock::AskDegrees(Session& session) {
+bool TransferFunctionBlock::AskDegrees(RunContext& context) {
   Real6 m = numerator_.degree;
   Real6 n = denominator_.degree;
   for (;;) {
@@ -160,18 +160,18 @@ bool TransferFunctionBlock::AskDegrees(Session& session) {
     DialogField nRow{0, "n", false};
     nRow.value = &n;
     const DialogField rows[] = {mRow, nRow};
-    if (!EditParameterDialog(session, *this, rows, false)) return false;
+    if (!EditParameterDialog(context, *this, rows, false)) return false;
     const int newM = RoundedDegree(m);
     const int newN = RoundedDegree(n);
     if (newM >= 0 && newN >= 0) {
       SetDegrees(newM, newN);
       return true;
     }
-    session.ui().ErrorBox(kInputDataError);
+    context.ui().ErrorBox(kInputDataError);
   }
 }
 
-bool TransferFunctionBlock::AskCoefficients(Session& session, Polynom& p,
+bool TransferFunctionBlock::AskCoefficients(RunContext& context, Polynom& p,
                                             std::vector<Real6>& initial, char letter) {
   for (int i = 0; i <= p.degree; ++i) {
     const std::string index = std::to_string(i);
@@ -180,7 +180,7 @@ bool TransferFunctionBlock::AskCoefficients(Session& session, Polynom& p,
     DialogField start{0, "H.y." + index, false};
     start.value = &initial[static_cast<std::size_t>(i)];
     const DialogField rows[] = {coefficient, start};
-    if (!EditParameterDialog(session, *this, rows, false)) return false;
+    if (!EditParameterDialog(context, *this, rows, false)) return false;
   }
   return true;
 }
@@ -196,8 +196,8 @@ void TransferFunctionBlock::ApplyTableEntry(int tableRow, Real6 value) {
   }
 }
 
-void TransferFunctionBlock::Prepare(Session& session) {
-  const long double step = session.run.step;
+void TransferFunctionBlock::Prepare(RunContext& context) {
+  const long double step = context.run.step;
   discreteNumerator_ = BackwardDifferenceCoefficients(numerator_, step);
   discreteDenominator_ = BackwardDifferenceCoefficients(denominator_, step);
   inputHistory_ = inputInitial_;
@@ -206,7 +206,7 @@ void TransferFunctionBlock::Prepare(Session& session) {
   output = 0.0L;
 }
 
-void TransferFunctionBlock::Step(Session& /*session*/) {
+void TransferFunctionBlock::Step(RunContext& /*context*/) {
   if (!HasInput() || discreteDenominator_.empty()) return;
   PushFront(inputHistory_, Input());
   long double sum = 0.0L;

@@ -26,13 +26,13 @@ class TransferFunctionBlock : public Block {
   // The degree dialog "m", "n", then one dialog per coefficient with its initial value ("a" i
   // with "H.y." i, then "b" i with "H.y." i). A value typed into the parameter table replaces
   // the coefficient of its row without a dialog.
-  void EditParameters(Session& session) override;
+  void EditParameters(RunContext& context) override;
   // Constant step: the backward-difference forms of both polynomials and the histories loaded
   // from the initial values. Variable step: the observable canonical form besides.
-  void Prepare(Session& session) override;
+  void Prepare(RunContext& context) override;
   // y' = (sum of B_k u_-k - sum over k >= 1 of A_k y_-k) / A_0 with the backward-difference
   // coefficients; entry i of a history (and initial value i) is the value i + 1 steps back.
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
   void StateOutput(int firstState, std::span<const long double> state) override;
   void StateDerivative(int firstState, std::span<const long double> state,
                        std::span<long double> derivative) override;
@@ -66,9 +66,9 @@ class TransferFunctionBlock : public Block {
   void SetInitialValues(std::vector<Real6> inputHistory, std::vector<Real6> outputHistory);
 
  private:
-  bool AskDegrees(Session& session);
+  bool AskDegrees(RunContext& context);
   // Asks coefficient i of p beside initial value i for every i; false when one is cancelled.
-  bool AskCoefficients(Session& session, Polynom& p, std::vector<Real6>& initial, char letter);
+  bool AskCoefficients(RunContext& context, Polynom& p, std::vector<Real6>& initial, char letter);
   // The parameter table's rows: a0..am, then b0..bn (1-based).
   void ApplyTableEntry(int tableRow, Real6 value);
   [[nodiscard]] std::span<const long double> States(int firstState,

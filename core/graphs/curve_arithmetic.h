@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/graphs/curve.h"
 #include "core/graphs/curve_slots.h"
+#include "core/ui/curve.h"
 
 namespace zarvex {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/graphs/curve.h"
+#include "core/ui/curve.h"
 #include "core/ui/ui.h"
 
 namespace zarvex {

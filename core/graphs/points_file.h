@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/graphs/curve.h"
+#include "core/ui/curve.h"
 
 namespace zarvex {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/graphs/curve.h"
+#include "core/ui/curve.h"
 
 namespace zarvex {
 

@@ -1,51 +1,40 @@
 #pragma once
 
-#include "core/numeric/real6.h"
-#include <map>
+#include <memory>
 #include <optional>
-#include <string>
+#include <span>
 
+#include "core/blocks/run_context.h"
+#include "core/lang/interface_texts.h"
+#include "core/scheme/run_plan.h"
 #include "core/scheme/scheme.h"
-#include "core/sim/run_plan.h"
-#include "core/sim/run_settings.h"
+#include "core/session/run_settings.h"
+#include "core/session/step_mode.h"
 #include "core/ui/ui.h"
 
 namespace zarvex {
 
-// A value typed into the parameter table reaches a block through its ordinary dialog operation,
-// with the dialog replaced by this injected answer.
-struct ProgrammaticEntry {
-  bool active = false;
-  Real6 value;
-  int index = 1;  // 1-based parameter of the block
-};
-
 // Everything one running program holds: the scheme and the state the commands share, with the
-// user interface it talks through. Passed by reference instead of living in globals.
-class Session {
+// user interface it talks through. Passed by reference instead of living in globals. Blocks see
+// only its run context.
+class Session : public RunContext {
  public:
-  explicit Session(Ui& ui) : ui_(ui) {}
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
+  explicit Session(Ui& ui) : RunContext(ui) {}
 
-  [[nodiscard]] Ui& ui() const { return ui_; }
-
-  // The parameter dialog, or the programmatic entry when one is active: then only the addressed
-  // row changes and no dialog is shown.
-  bool AskParameters(ParameterRequest& request);
+  [[nodiscard]] std::span<const std::unique_ptr<Block>> SchemeBlocks() const override {
+    return scheme.Blocks();
+  }
 
   Scheme scheme;
-  ProgrammaticEntry programmaticEntry;
+  // The step the user chose; the Step menu's check marks show it. A simulation steps so unless
+  // its scheme allows only the constant step, which turns the choice back to constant.
+  StepMode stepMode = StepMode::kConstant;
+  // `variable` is how the current or last run steps.
   RunSettings settings;
-  RunState run;
   // The traced and ordered scheme; present only in the scheme mode "Run".
   std::optional<RunPlan> plan;
-  // Values shared by every block of a kind for the whole program (e.g. the digital regulators'
-  // common sum), by name.
-  std::map<std::string, long double> shared;
-
- private:
-  Ui& ui_;
+  // The interface language and the texts it has put on the windows so far; the windows read it.
+  InterfaceLanguage language = InterfaceLanguage::AtStart();
 };
 
 }  // namespace zarvex

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/sim/connection_matrix.h"
+#include "core/scheme/connection_matrix.h"
 
 namespace zarvex {
 

@@ -64,7 +64,7 @@ bool EnterRunMode(Session& session) {
   }
   session.plan = std::move(plan);
   for (int index = 1; index <= static_cast<int>(session.plan->blocks.size()); ++index) {
-    session.plan->At(index).ConnectInputs(session, index);
+    session.plan->At(index).ConnectInputs(session.plan->FeedsOf(index));
   }
   if (SchemeNeedsConstantStep(session)) session.settings.variable = false;
   scheme.mode = SchemeMode::kRun;

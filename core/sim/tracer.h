@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/scheme/connection_matrix.h"
 #include "core/scheme/scheme.h"
-#include "core/sim/connection_matrix.h"
 
 namespace zarvex {
 

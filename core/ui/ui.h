@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/graphs/curve.h"
+#include "core/ui/curve.h"
 #include "core/ui/parameter_request.h"
 #include "core/ui/regime_areas_request.h"
 

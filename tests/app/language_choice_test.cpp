@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <filesystem>
 
+#include "app/viewer/graph_viewer_window.h"
+#include "core/session/session.h"
 #include "tests/app/program_fixture.h"
 
 namespace zarvex::app::testing {
@@ -50,6 +52,7 @@ class LanguageChoiceTest : public QObject {
   void firstStartSpeaksTheSystemLanguage();
   void iniWithoutLanguageSectionStartsRomanian();
   void chosenLanguageSurvivesAnotherWindow();
+  void theWindowsReadTheSessionsLanguage();
 };
 
 void LanguageChoiceTest::firstStartSpeaksTheSystemLanguage_data() {
@@ -91,6 +94,22 @@ void LanguageChoiceTest::chosenLanguageSurvivesAnotherWindow() {
   ActivateAnotherWindowAndBack(f.Main());
   QCOMPARE(f.Caption("File1"), QStringLiteral("&Файл"));
   QVERIFY(f.Main().Action(QStringLiteral("RussianLang"))->isChecked());
+}
+
+void LanguageChoiceTest::theWindowsReadTheSessionsLanguage() {
+  QTemporaryDir dir;
+  WriteBytes(dir.filePath("ZARVEX.INI"), "[Language]\nEng=0\nRus=0\nRom=1\n");
+  FolderFixture f(FoldersIn(dir.path().toStdString()), true);
+  const Session& session = f.Main().GetSession();
+  QCOMPARE(session.language.checked, Language::kRomanian);
+  auto* viewer = f.Main().findChild<GraphViewerWindow*>();
+  QVERIFY(viewer != nullptr);
+  QVERIFY(viewer->windowTitle().startsWith(QStringLiteral("Privirea diagramelor: ")));
+  f.Trigger("RussianLang");
+  QCOMPARE(session.language.checked, Language::kRussian);
+  QVERIFY(!viewer->windowTitle().startsWith(QStringLiteral("Privirea diagramelor")));
+  QVERIFY(viewer->windowTitle().startsWith(
+      QString::fromUtf8(SharedTextsOf(Language::kRussian).graphViewerTitle.data())));
 }
 
 }  // namespace zarvex::app::testing

@@ -92,6 +92,7 @@ class MainWindowTest : public QObject {
   void aFailedCheckReturnsToEdit();
   void solveOutsideRunSaysSo();
   void stepKindRenamesItsMenu();
+  void stepKindIsTheSessions();
   void statusMessagesAlternateWithinTwoSeconds();
   void hintsAppearInTheStatusBar();
   void theClockSwitchesWithCtrlT();
@@ -335,6 +336,16 @@ void MainWindowTest::stepKindRenamesItsMenu() {
   f.Trigger("Constant1");
   QVERIFY(!f.Main().Action("Var1")->isChecked());
   QCOMPARE(step->title(), QStringLiteral("Шаг: Постоянный"));
+}
+
+void MainWindowTest::stepKindIsTheSessions() {
+  ProgramFixture f;
+  const Session& session = f.Main().GetSession();
+  QVERIFY(session.stepMode == StepMode::kConstant);
+  f.Trigger("Var1");
+  QVERIFY(session.stepMode == StepMode::kVariable);
+  f.Trigger("Constant1");
+  QVERIFY(session.stepMode == StepMode::kConstant);
 }
 
 void MainWindowTest::statusMessagesAlternateWithinTwoSeconds() {

@@ -3,7 +3,7 @@
 #include "core/blocks/linear/link_dialog.h"
 #include "core/blocks/linear/state_slots.h"
 #include "core/blocks/logic/additional_inputs.h"
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 namespace {
@@ -16,10 +16,10 @@ constexpr std::size_t kInitial = 1;
 ControlledIntegrator::ControlledIntegrator(const KindInfo& kind)
     : Block(kind), holdsAtZero_(kind.Is(BlockKind::kIntegratorHeldAtZero)) {}
 
-void ControlledIntegrator::EditParameters(Session& session) {
+void ControlledIntegrator::EditParameters(RunContext& context) {
   DialogField memory{0, "Memory", false};
   memory.value = &memory_;
-  AskLinkParameters(session, *this, {{kGain, "K"}, {kInitial, "H y"}, memory});
+  AskLinkParameters(context, *this, {{kGain, "K"}, {kInitial, "H y"}, memory});
 }
 
 ControlledIntegrator::Inputs ControlledIntegrator::ReadInputs() const {
@@ -35,17 +35,17 @@ ControlledIntegrator::Inputs ControlledIntegrator::ReadInputs() const {
   return in;
 }
 
-void ControlledIntegrator::Prepare(Session& /*session*/) {
+void ControlledIntegrator::Prepare(RunContext& /*context*/) {
   output = Parameter(kInitial).value;
   integral_ = 0.0L;
   restart_ = 0.0L;
 }
 
-void ControlledIntegrator::Step(Session& session) {
+void ControlledIntegrator::Step(RunContext& context) {
   const Inputs in = ReadInputs();
   if (!in.any) return;
   if (!in.held) {
-    integral_ = integral_ + session.run.step * Parameter(kGain).value * in.signal;
+    integral_ = integral_ + context.run.step * Parameter(kGain).value * in.signal;
   } else if (memory_ == 0.0L) {
     integral_ = 0.0L;
   }

@@ -13,9 +13,9 @@ class ControlledIntegrator : public Block {
  public:
   explicit ControlledIntegrator(const KindInfo& kind);
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
   void StateOutput(int firstState, std::span<const long double> state) override;
   void StateDerivative(int firstState, std::span<const long double> state,
                        std::span<long double> derivative) override;

@@ -4,7 +4,7 @@
 
 #include "core/blocks/linear/link_dialog.h"
 #include "core/blocks/logic/additional_inputs.h"
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 namespace {
@@ -37,20 +37,20 @@ Block* DelayLink::Done() {
   return this;
 }
 
-void DelayLink::EditParameters(Session& session) {
-  AskLinkParameters(session, *this, {{kTime, "T"}});
+void DelayLink::EditParameters(RunContext& context) {
+  AskLinkParameters(context, *this, {{kTime, "T"}});
 }
 
-bool DelayLink::AllocateLine(Session& session) {
+bool DelayLink::AllocateLine(RunContext& context) {
   // Without a positive step no step is taken, and the line needs no depth.
-  const long double step = session.run.step;
+  const long double step = context.run.step;
   steps_ = step > 0.0L ? RoundSteps(Parameter(kTime).value / step) : 0;
   // R(T / D) + 1 entries hold a delay of R(T / D) steps. A run of n steps never reads an entry
   // older than n, so a longer delay needs no more than that.
   std::size_t length = steps_;
-  if (session.run.n > 0) length = std::min(length, static_cast<std::size_t>(session.run.n));
+  if (context.run.n > 0) length = std::min(length, static_cast<std::size_t>(context.run.n));
   if (line_.Allocate(length + 1)) return true;
-  session.run.outOfMemory = true;
+  context.run.outOfMemory = true;
   return false;
 }
 
@@ -58,22 +58,22 @@ long double DelayLink::Delayed(std::size_t steps) const {
   return steps < line_.Length() ? line_.At(steps) : 0.0L;
 }
 
-bool DelayLink::AllocateBuffers(Session& session) {
-  return AllocateLine(session);
+bool DelayLink::AllocateBuffers(RunContext& context) {
+  return AllocateLine(context);
 }
 
-void DelayLink::Prepare(Session& session) {
+void DelayLink::Prepare(RunContext& context) {
   output = 0.0L;
-  AllocateLine(session);
+  AllocateLine(context);
 }
 
-void DelayLink::Step(Session& /*session*/) {
+void DelayLink::Step(RunContext& /*context*/) {
   if (!HasInput() || !line_.Allocated()) return;
   output = Delayed(steps_);
   line_.Push(Input());
 }
 
-void DelayLink::Finish(Session& /*session*/) {
+void DelayLink::Finish(RunContext& /*context*/) {
   line_.Release();
 }
 
@@ -89,13 +89,13 @@ void DelayLink::Denominator(Polynom& p) const {
 
 // ---- 64 ----
 
-void ControlledDelayLink::EditParameters(Session& session) {
+void ControlledDelayLink::EditParameters(RunContext& context) {
   DialogField hint{0, " OperEntr must be down  ", false};
   hint.value = &hintRow_;
-  AskLinkParameters(session, *this, {{kTime, "   Delay   always   <0  "}, hint});
+  AskLinkParameters(context, *this, {{kTime, "   Delay   always   <0  "}, hint});
 }
 
-void ControlledDelayLink::Step(Session& session) {
+void ControlledDelayLink::Step(RunContext& context) {
   if (!line_.Allocated()) return;
   bool controlled = false;
   long double control = 0.0L;
@@ -116,7 +116,7 @@ void ControlledDelayLink::Step(Session& session) {
   } else {
     // The parameter T sized the line, so it bounds the delay a control value can ask for.
     const long double delay = std::max(control, 0.0L);
-    const std::size_t n = std::min(RoundSteps(delay / session.run.step), steps_);
+    const std::size_t n = std::min(RoundSteps(delay / context.run.step), steps_);
     long double value = Delayed(n);
     if (value == 0.0L) value = n > 0 ? Delayed(n - 1) : Delayed(n + 1);
     output = value;

@@ -13,18 +13,18 @@ class DelayLink : public Block {
   using Block::Block;
 
   Block* Done() override;
-  void EditParameters(Session& session) override;
-  bool AllocateBuffers(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
-  void Finish(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  bool AllocateBuffers(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
+  void Finish(RunContext& context) override;
   void Numerator(Polynom& p) const override;
   void Denominator(Polynom& p) const override;
 
  protected:
   // A line of zeros long enough for the delay of the parameter T at the run's step; false
   // (with the run's out-of-memory flag set) when it cannot be had.
-  bool AllocateLine(Session& session);
+  bool AllocateLine(RunContext& context);
   // The entry that is `steps` steps old, or 0 when the run is too short for any value to have
   // travelled that far (the line then keeps only what the run can reach).
   [[nodiscard]] long double Delayed(std::size_t steps) const;
@@ -39,8 +39,8 @@ class ControlledDelayLink : public DelayLink {
  public:
   using DelayLink::DelayLink;
 
-  void EditParameters(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   // The second row of the dialog carries a wiring hint, not a value of the block.

@@ -1,9 +1,7 @@
 #include "core/blocks/linear/digital_regulator.h"
 
-#include <string>
-
 #include "core/blocks/linear/link_dialog.h"
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 namespace {
@@ -14,16 +12,16 @@ constexpr std::size_t kDerivative = 2;
 
 }  // namespace
 
-void DigitalRegulator::EditParameters(Session& session) {
-  AskLinkParameters(session, *this, CatalogueRows(*this));
+void DigitalRegulator::EditParameters(RunContext& context) {
+  AskLinkParameters(context, *this, CatalogueRows(*this));
 }
 
-void DigitalRegulator::Step(Session& session) {
+void DigitalRegulator::Step(RunContext& context) {
   if (!HasInput()) return;
   const long double e = Input();
   if (e == 0.0L) return;
-  long double& sum = session.shared[std::string(kSumKey)];
-  long double& previous = session.shared[std::string(kPreviousErrorKey)];
+  long double& sum = context.shared.digitalRegulator.sum;
+  long double& previous = context.shared.digitalRegulator.previousError;
   // Both are program values of the stored precision, like every value a block keeps.
   sum = Real6(sum + e);
   output = Parameter(kProportional).value * e + Parameter(kIntegral).value * sum +

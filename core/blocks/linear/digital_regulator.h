@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/blocks/block.h"
 
 namespace zarvex {
@@ -15,12 +13,8 @@ class DigitalRegulator : public Block {
  public:
   using Block::Block;
 
-  // Keys of the shared pair in the session.
-  static constexpr std::string_view kSumKey = "digital regulator sum";
-  static constexpr std::string_view kPreviousErrorKey = "digital regulator previous error";
-
-  void EditParameters(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Step(RunContext& context) override;
 };
 
 }  // namespace zarvex

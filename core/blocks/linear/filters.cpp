@@ -1,7 +1,7 @@
 #include "core/blocks/linear/filters.h"
 
 #include "core/blocks/linear/link_dialog.h"
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 namespace {
@@ -35,18 +35,18 @@ long double HighPassSection::Next(long double u, long double k, long double w, l
   return y_;
 }
 
-void Filter::EditParameters(Session& session) {
-  AskLinkParameters(session, *this, CatalogueRows(*this));
+void Filter::EditParameters(RunContext& context) {
+  AskLinkParameters(context, *this, CatalogueRows(*this));
 }
 
-void Filter::Prepare(Session& session) {
+void Filter::Prepare(RunContext& context) {
   output = 0.0L;
-  ResetSections(session.run.step);
+  ResetSections(context.run.step);
 }
 
-void Filter::Step(Session& session) {
+void Filter::Step(RunContext& context) {
   if (!HasInput()) return;
-  output = Filtered(Input(), session.run.step);
+  output = Filtered(Input(), context.run.step);
 }
 
 // ---- 138 ----
@@ -130,9 +130,9 @@ void SecondOrderHighPassFilter::Denominator(Polynom& p) const {
 
 // ---- 142, 143 ----
 
-void BandFilter::EditParameters(Session& session) {
-  if (!AskLinkParameters(session, *this, CatalogueRows(*this))) return;
-  if (Value(kLowCorner) >= Value(kHighCorner)) session.ui().ErrorBox(kInputDataError);
+void BandFilter::EditParameters(RunContext& context) {
+  if (!AskLinkParameters(context, *this, CatalogueRows(*this))) return;
+  if (Value(kLowCorner) >= Value(kHighCorner)) context.ui().ErrorBox(kInputDataError);
 }
 
 Polynom BandFilter::CornerProduct() const {

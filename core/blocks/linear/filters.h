@@ -35,9 +35,9 @@ class Filter : public Block {
  public:
   using Block::Block;
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  protected:
   virtual void ResetSections(long double step) = 0;
@@ -113,7 +113,7 @@ class SecondOrderHighPassFilter : public Filter {
 class BandFilter : public Filter {
  public:
   using Filter::Filter;
-  void EditParameters(Session& session) override;
+  void EditParameters(RunContext& context) override;
 
  protected:
   static constexpr std::size_t kLowCorner = 0;   // W1

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/blocks/block.h"
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 
-bool AskLinkParameters(Session& session, Block& block, std::vector<DialogField> rows,
+bool AskLinkParameters(RunContext& context, Block& block, std::vector<DialogField> rows,
                        bool marksEnabled) {
-  if (session.programmaticEntry.active) {
+  if (context.programmaticEntry.active) {
     std::stable_sort(rows.begin(), rows.end(), [](const DialogField& a, const DialogField& b) {
       const bool aListed = a.value == nullptr;
       const bool bListed = b.value == nullptr;
@@ -18,7 +18,7 @@ bool AskLinkParameters(Session& session, Block& block, std::vector<DialogField> 
       return aListed && a.parameter < b.parameter;
     });
   }
-  return EditParameterDialog(session, block, rows, marksEnabled);
+  return EditParameterDialog(context, block, rows, marksEnabled);
 }
 
 std::vector<DialogField> CatalogueRows(const Block& block) {

@@ -7,14 +7,14 @@
 namespace zarvex {
 
 class Block;
-class Session;
+class RunContext;
 
 // Asks a linear kind's values under the labels its dialog shows, in the dialog's row order. The
 // parameter table addresses a value by its place in the kind's parameter list, which differs
 // from the dialog order for some kinds (the oscillatory link asks k first), so a programmatic
 // entry is matched against the rows sorted into parameter order; rows that edit a value kept
 // outside the parameter list come after them.
-bool AskLinkParameters(Session& session, Block& block, std::vector<DialogField> rows,
+bool AskLinkParameters(RunContext& context, Block& block, std::vector<DialogField> rows,
                        bool marksEnabled = true);
 
 // The rows of a dialog that asks every parameter of the kind under its catalogue name.

@@ -10,20 +10,20 @@ constexpr long double kInfiniteOutput = 1e15L;
 
 }  // namespace
 
-void SummationBlock::Step(Session& /*session*/) {
+void SummationBlock::Step(RunContext& /*context*/) {
   long double sum = 0.0L;
   for (std::size_t k = 0; k < kThreeInputs; ++k)
     sum += Input(k);
   output = sum;
 }
 
-void SubtractionBlock::Step(Session& /*session*/) {
+void SubtractionBlock::Step(RunContext& /*context*/) {
   const long double first = Input(0);
   const long double rest = Input(1) + Input(2);
   output = Kind().inputOrder == InputOrder::kPlusFirst ? first - rest : rest - first;
 }
 
-void MultiplicationBlock::Step(Session& /*session*/) {
+void MultiplicationBlock::Step(RunContext& /*context*/) {
   long double product = 1.0L;
   int present = 0;
   for (std::size_t k = 0; k < kThreeInputs; ++k) {
@@ -36,11 +36,11 @@ void MultiplicationBlock::Step(Session& /*session*/) {
   output = product;
 }
 
-void Amplifier::EditParameters(Session& session) {
-  AskLinkParameters(session, *this, CatalogueRows(*this));
+void Amplifier::EditParameters(RunContext& context) {
+  AskLinkParameters(context, *this, CatalogueRows(*this));
 }
 
-void Amplifier::Step(Session& /*session*/) {
+void Amplifier::Step(RunContext& /*context*/) {
   if (HasInput()) output = Parameter(0).value * Input();
 }
 
@@ -48,7 +48,7 @@ void Amplifier::Numerator(Polynom& p) const {
   p = MakePolynom({Parameter(0).value});
 }
 
-void Inverter::Step(Session& /*session*/) {
+void Inverter::Step(RunContext& /*context*/) {
   if (HasInput()) output = -Input();
 }
 
@@ -56,7 +56,7 @@ void Inverter::Numerator(Polynom& p) const {
   p = MakePolynom({-1.0L});
 }
 
-void InverseProportionality::Step(Session& /*session*/) {
+void InverseProportionality::Step(RunContext& /*context*/) {
   if (!HasInput()) return;
   const long double u = Input();
   output = u != 0.0L ? 1.0L / u : kInfiniteOutput;

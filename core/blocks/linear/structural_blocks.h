@@ -11,7 +11,7 @@ namespace zarvex {
 class SummationBlock : public Block {
  public:
   using Block::Block;
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
 };
 
 // Codes 18, 19 (-u1 + u2 + u3) and 20 (u1 - u2 - u3): the wiring puts the input of the marked
@@ -19,22 +19,22 @@ class SummationBlock : public Block {
 class SubtractionBlock : public Block {
  public:
   using Block::Block;
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
 };
 
 // Code 21: the product of the present inputs; a single input is squared.
 class MultiplicationBlock : public Block {
  public:
   using Block::Block;
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
 };
 
 // Code 30: k u.
 class Amplifier : public Block {
  public:
   using Block::Block;
-  void EditParameters(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Step(RunContext& context) override;
   void Numerator(Polynom& p) const override;
 };
 
@@ -42,7 +42,7 @@ class Amplifier : public Block {
 class Inverter : public Block {
  public:
   using Block::Block;
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
   void Numerator(Polynom& p) const override;
 };
 
@@ -50,7 +50,7 @@ class Inverter : public Block {
 class InverseProportionality : public Block {
  public:
   using Block::Block;
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
 };
 
 }  // namespace zarvex

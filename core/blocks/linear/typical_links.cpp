@@ -2,7 +2,7 @@
 
 #include "core/blocks/linear/link_dialog.h"
 #include "core/blocks/linear/state_slots.h"
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 namespace {
@@ -29,17 +29,17 @@ DialogField InitialRow(std::size_t parameter) {
 
 // ---- 22 ----
 
-void AperiodicLink::EditParameters(Session& session) {
-  AskLinkParameters(session, *this, {{kGain, "K"}, {kTime, "T"}, InitialRow(kInitial)});
+void AperiodicLink::EditParameters(RunContext& context) {
+  AskLinkParameters(context, *this, {{kGain, "K"}, {kTime, "T"}, InitialRow(kInitial)});
 }
 
-void AperiodicLink::Prepare(Session& /*session*/) {
+void AperiodicLink::Prepare(RunContext& /*context*/) {
   output = Parameter(kInitial).value;
 }
 
-void AperiodicLink::Step(Session& session) {
+void AperiodicLink::Step(RunContext& context) {
   if (!HasInput()) return;
-  const long double d = session.run.step;
+  const long double d = context.run.step;
   output = LagStep(Parameter(kGain).value * Input(), output, Parameter(kTime).value / d);
 }
 
@@ -64,18 +64,18 @@ void AperiodicLink::Denominator(Polynom& p) const {
 
 // ---- 23 ----
 
-void RealDifferentiatingLink::EditParameters(Session& session) {
-  AskLinkParameters(session, *this, {{kGain, "K"}, {kTime, "T"}, InitialRow(kInitial)});
+void RealDifferentiatingLink::EditParameters(RunContext& context) {
+  AskLinkParameters(context, *this, {{kGain, "K"}, {kTime, "T"}, InitialRow(kInitial)});
 }
 
-void RealDifferentiatingLink::Prepare(Session& /*session*/) {
+void RealDifferentiatingLink::Prepare(RunContext& /*context*/) {
   output = Parameter(kInitial).value;
   input_.Reset();
 }
 
-void RealDifferentiatingLink::Step(Session& session) {
+void RealDifferentiatingLink::Step(RunContext& context) {
   if (!HasInput()) return;
-  const long double d = session.run.step;
+  const long double d = context.run.step;
   const long double forcing = input_.Next(Input()) * Parameter(kGain).value / d;
   output = LagStep(forcing, output, Parameter(kTime).value / d);
 }
@@ -102,19 +102,19 @@ void RealDifferentiatingLink::Denominator(Polynom& p) const {
 
 // ---- 24 ----
 
-void IntegroDifferentiatingLink::EditParameters(Session& session) {
-  AskLinkParameters(session, *this, {{kLeadTime, "Ta"}, {kLagTime, "Tb"}, InitialRow(kInitial)});
+void IntegroDifferentiatingLink::EditParameters(RunContext& context) {
+  AskLinkParameters(context, *this, {{kLeadTime, "Ta"}, {kLagTime, "Tb"}, InitialRow(kInitial)});
 }
 
-void IntegroDifferentiatingLink::Prepare(Session& /*session*/) {
+void IntegroDifferentiatingLink::Prepare(RunContext& /*context*/) {
   output = Parameter(kInitial).value;
   input_.Reset();
 }
 
-void IntegroDifferentiatingLink::Step(Session& session) {
+void IntegroDifferentiatingLink::Step(RunContext& context) {
   if (!HasInput()) return;
   // ((u - u_prev) Ta + u D + y Tb) / (D + Tb), divided through by D.
-  const long double d = session.run.step;
+  const long double d = context.run.step;
   const long double u = Input();
   const long double forcing = input_.Next(u) * Parameter(kLeadTime).value / d + u;
   output = LagStep(forcing, output, Parameter(kLagTime).value / d);
@@ -144,19 +144,19 @@ void IntegroDifferentiatingLink::Denominator(Polynom& p) const {
 
 // ---- 25 ----
 
-void PiRegulator::EditParameters(Session& session) {
-  AskLinkParameters(session, *this, {{kLeadTime, "T"}, {kPiInitial, "H y"}});
+void PiRegulator::EditParameters(RunContext& context) {
+  AskLinkParameters(context, *this, {{kLeadTime, "T"}, {kPiInitial, "H y"}});
 }
 
-void PiRegulator::Prepare(Session& /*session*/) {
+void PiRegulator::Prepare(RunContext& /*context*/) {
   output = Parameter(kPiInitial).value;
   input_.Reset();
 }
 
-void PiRegulator::Step(Session& session) {
+void PiRegulator::Step(RunContext& context) {
   if (!HasInput()) return;
   const long double u = Input();
-  output = input_.Next(u) * Parameter(kLeadTime).value + u * session.run.step + output;
+  output = input_.Next(u) * Parameter(kLeadTime).value + u * context.run.step + output;
 }
 
 void PiRegulator::StateOutput(int firstState, std::span<const long double> state) {
@@ -178,19 +178,19 @@ void PiRegulator::Denominator(Polynom& p) const {
 
 // ---- 26 ----
 
-void OscillatoryLink::EditParameters(Session& session) {
-  AskLinkParameters(session, *this, {{kOscGain, "k"}, {kInertia, "a"}, {kDamping, "b"}});
+void OscillatoryLink::EditParameters(RunContext& context) {
+  AskLinkParameters(context, *this, {{kOscGain, "k"}, {kInertia, "a"}, {kDamping, "b"}});
 }
 
-void OscillatoryLink::Prepare(Session& session) {
+void OscillatoryLink::Prepare(RunContext& context) {
   output = 0.0L;
-  lag_.Reset(session.run.step);
+  lag_.Reset(context.run.step);
 }
 
-void OscillatoryLink::Step(Session& session) {
+void OscillatoryLink::Step(RunContext& context) {
   if (!HasInput()) return;
   output = lag_.Next(Parameter(kOscGain).value * Input(), output, Parameter(kInertia).value,
-                     Parameter(kDamping).value, session.run.step);
+                     Parameter(kDamping).value, context.run.step);
 }
 
 void OscillatoryLink::StateOutput(int firstState, std::span<const long double> state) {
@@ -225,17 +225,17 @@ void OscillatoryLink::Denominator(Polynom& p) const {
 
 // ---- 27 ----
 
-void IntegratingLink::EditParameters(Session& session) {
-  AskLinkParameters(session, *this, {{kGain, "K"}, {kIntegratorInitial, "H y"}});
+void IntegratingLink::EditParameters(RunContext& context) {
+  AskLinkParameters(context, *this, {{kGain, "K"}, {kIntegratorInitial, "H y"}});
 }
 
-void IntegratingLink::Prepare(Session& /*session*/) {
+void IntegratingLink::Prepare(RunContext& /*context*/) {
   output = Parameter(kIntegratorInitial).value;
 }
 
-void IntegratingLink::Step(Session& session) {
+void IntegratingLink::Step(RunContext& context) {
   if (!HasInput()) return;
-  output = output + Parameter(kGain).value * Input() * session.run.step;
+  output = output + Parameter(kGain).value * Input() * context.run.step;
 }
 
 void IntegratingLink::StateOutput(int firstState, std::span<const long double> state) {
@@ -257,14 +257,14 @@ void IntegratingLink::Denominator(Polynom& p) const {
 
 // ---- 29 ----
 
-void IdealDifferentiatingLink::Prepare(Session& /*session*/) {
+void IdealDifferentiatingLink::Prepare(RunContext& /*context*/) {
   output = 0.0L;
   input_.Reset();
 }
 
-void IdealDifferentiatingLink::Step(Session& session) {
+void IdealDifferentiatingLink::Step(RunContext& context) {
   if (!HasInput()) return;
-  output = input_.Next(Input()) / session.run.step;
+  output = input_.Next(Input()) / context.run.step;
 }
 
 void IdealDifferentiatingLink::Numerator(Polynom& p) const {

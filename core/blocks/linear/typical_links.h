@@ -16,9 +16,9 @@ class AperiodicLink : public Block {
  public:
   using Block::Block;
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
   void StateOutput(int firstState, std::span<const long double> state) override;
   void StateDerivative(int firstState, std::span<const long double> state,
                        std::span<long double> derivative) override;
@@ -31,9 +31,9 @@ class RealDifferentiatingLink : public Block {
  public:
   using Block::Block;
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
   void StateOutput(int firstState, std::span<const long double> state) override;
   void StateDerivative(int firstState, std::span<const long double> state,
                        std::span<long double> derivative) override;
@@ -49,9 +49,9 @@ class IntegroDifferentiatingLink : public Block {
  public:
   using Block::Block;
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
   void StateOutput(int firstState, std::span<const long double> state) override;
   void StateDerivative(int firstState, std::span<const long double> state,
                        std::span<long double> derivative) override;
@@ -67,9 +67,9 @@ class PiRegulator : public Block {
  public:
   using Block::Block;
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
   void StateOutput(int firstState, std::span<const long double> state) override;
   void StateDerivative(int firstState, std::span<const long double> state,
                        std::span<long double> derivative) override;
@@ -85,9 +85,9 @@ class OscillatoryLink : public Block {
  public:
   using Block::Block;
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
   void StateOutput(int firstState, std::span<const long double> state) override;
   void StateDerivative(int firstState, std::span<const long double> state,
                        std::span<long double> derivative) override;
@@ -103,9 +103,9 @@ class IntegratingLink : public Block {
  public:
   using Block::Block;
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
   void StateOutput(int firstState, std::span<const long double> state) override;
   void StateDerivative(int firstState, std::span<const long double> state,
                        std::span<long double> derivative) override;
@@ -118,8 +118,8 @@ class IdealDifferentiatingLink : public Block {
  public:
   using Block::Block;
 
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
   void Numerator(Polynom& p) const override;
   void Denominator(Polynom& p) const override;
 

@@ -2,7 +2,7 @@
 
 #include "core/blocks/linear/link_dialog.h"
 #include "core/blocks/logic/additional_inputs.h"
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 namespace {
@@ -18,18 +18,18 @@ constexpr int kSecondMultiplier = 2;
 TypicalStructure::TypicalStructure(const KindInfo& kind)
     : Block(kind), oneMultiplier_(kind.Is(BlockKind::kTypicalStructure1)) {}
 
-void TypicalStructure::EditParameters(Session& session) {
-  AskLinkParameters(session, *this,
+void TypicalStructure::EditParameters(RunContext& context) {
+  AskLinkParameters(context, *this,
                     {{kInputGain, "Kx1"}, {kOutputGain, "Kx2"}, {kInitial, "H y", false}});
 }
 
-void TypicalStructure::Prepare(Session& /*session*/) {
+void TypicalStructure::Prepare(RunContext& /*context*/) {
   output = 0.0L;
   integral_ = Parameter(kInitial).value;
   clock_.Reset();
 }
 
-void TypicalStructure::Step(Session& session) {
+void TypicalStructure::Step(RunContext& context) {
   bool any = false;
   long double x = 0.0L;
   long double s1 = 1.0L;
@@ -47,7 +47,7 @@ void TypicalStructure::Step(Session& session) {
     }
   }
   if (!any) return;
-  const RunState& run = session.run;
+  const RunState& run = context.run;
   const long double v = Parameter(kInputGain).value * x * s1;
   const Real6 integral = integral_ + clock_.Elapsed(run) * v;
   if (StepClock::Keeps(run)) {

@@ -13,9 +13,9 @@ class TypicalStructure : public Block {
  public:
   explicit TypicalStructure(const KindInfo& kind);
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   bool oneMultiplier_;

@@ -27,7 +27,7 @@ InputsBySelector::InputsBySelector(const Block& block) {
   }
 }
 
-void AdditionalInputSelector::Step(Session& /*session*/) {
+void AdditionalInputSelector::Step(RunContext& /*context*/) {
   if (HasInput()) output = Input();
 }
 

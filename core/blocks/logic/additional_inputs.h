@@ -67,7 +67,7 @@ class AdditionalInputSelector : public Block {
  public:
   using Block::Block;
 
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
 };
 
 }  // namespace zarvex

@@ -4,7 +4,7 @@
 
 #include "core/blocks/logic/additional_inputs.h"
 #include "core/blocks/parameter_dialog.h"
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 namespace {
@@ -19,7 +19,7 @@ bool IsBit(long double v) {
 
 }  // namespace
 
-void RelayContact::Step(Session& /*session*/) {
+void RelayContact::Step(RunContext& /*context*/) {
   long double signal = 0.0L;
   bool operated = false;
   for (const RoutedInput& input : RoutedInputs(*this)) {
@@ -33,13 +33,13 @@ void RelayContact::Step(Session& /*session*/) {
   output = closed ? signal : 0.0L;
 }
 
-void Commutator::Prepare(Session& /*session*/) {
+void Commutator::Prepare(RunContext& /*context*/) {
   output = Parameter(kLevel).value;
   timer_ = 0.0L;
 }
 
-void Commutator::Step(Session& session) {
-  const RunState& run = session.run;
+void Commutator::Step(RunContext& context) {
+  const RunState& run = context.run;
   const long double period = Parameter(kPeriod).value;
   // In a variable step the block is called at every evaluation of the integrator, so a timer
   // would run as fast as the calls: the sign is read from model time instead, flipping at T,
@@ -61,20 +61,20 @@ void Commutator::Step(Session& session) {
   }
 }
 
-void Commutator::EditParameters(Session& session) {
+void Commutator::EditParameters(RunContext& context) {
   const DialogField fields[] = {{kLevel, "A", Parameter(kLevel).named},
                                 {kPeriod, "T", Parameter(kPeriod).named}};
-  EditParameterDialog(session, *this, fields);
+  EditParameterDialog(context, *this, fields);
 }
 
-void SelectorCommutator::Step(Session& /*session*/) {
+void SelectorCommutator::Step(RunContext& /*context*/) {
   const InputsBySelector in(*this);
   const long double control = in.Signal();
   const bool second = Is(BlockKind::kCommutatorII) ? control != 0.0L : control < 0.0L;
   output = in.Value(second ? 2 : 1);
 }
 
-void Multiplexer::Step(Session& /*session*/) {
+void Multiplexer::Step(RunContext& /*context*/) {
   constexpr int kAddressLow = 5;
   constexpr int kAddressHigh = 6;
   const InputsBySelector in(*this);

@@ -10,7 +10,7 @@ class RelayContact : public Block {
  public:
   using Block::Block;
 
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
 };
 
 // Code 81: a square wave of level A whose sign flips every T; its input takes no part.
@@ -18,9 +18,9 @@ class Commutator : public Block {
  public:
   using Block::Block;
 
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
-  void EditParameters(Session& session) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
+  void EditParameters(RunContext& context) override;
 
  private:
   long double timer_ = 0.0L;
@@ -31,7 +31,7 @@ class SelectorCommutator : public Block {
  public:
   using Block::Block;
 
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
 };
 
 // Code 136: four data channels (selectors 1..4), two address bits (selectors 5, 6) and the
@@ -40,7 +40,7 @@ class Multiplexer : public Block {
  public:
   using Block::Block;
 
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
 };
 
 }  // namespace zarvex

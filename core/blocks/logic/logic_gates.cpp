@@ -55,7 +55,7 @@ Truth TruthOf(BlockKind kind) {
 
 LogicGate::LogicGate(const KindInfo& kind) : Block(kind), truth_(TruthOf(kind.Id())) {}
 
-void LogicGate::Step(Session& /*session*/) {
+void LogicGate::Step(RunContext& /*context*/) {
   std::array<long double, kMaxInputs> levels{};
   std::size_t count = 0;
   const std::size_t wired = std::min<std::size_t>(Kind().inputs, kMaxInputs);
@@ -68,13 +68,13 @@ void LogicGate::Step(Session& /*session*/) {
   output = truth_(Levels(levels.data(), count), level) ? 1.0L : 0.0L;
 }
 
-void LogicGate::EditParameters(Session& session) {
+void LogicGate::EditParameters(RunContext& context) {
   if (!Is(BlockKind::kAnalogueToLogic)) {
-    Block::EditParameters(session);
+    Block::EditParameters(context);
     return;
   }
   const DialogField fields[] = {{0, "Level Zero", Parameter(0).named}};
-  EditParameterDialog(session, *this, fields);
+  EditParameterDialog(context, *this, fields);
 }
 
 }  // namespace zarvex

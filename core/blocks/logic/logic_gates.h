@@ -15,8 +15,8 @@ class LogicGate : public Block {
 
   explicit LogicGate(const KindInfo& kind);
 
-  void Step(Session& session) override;
-  void EditParameters(Session& session) override;
+  void Step(RunContext& context) override;
+  void EditParameters(RunContext& context) override;
 
  private:
   Truth truth_;

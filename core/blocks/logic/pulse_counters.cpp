@@ -11,12 +11,12 @@ constexpr std::size_t kCounterLevel = 1;
 
 }  // namespace
 
-void Toggle::Prepare(Session& /*session*/) {
+void Toggle::Prepare(RunContext& /*context*/) {
   output = 0.0L;
   previous_ = 0.0L;
 }
 
-void Toggle::Step(Session& /*session*/) {
+void Toggle::Step(RunContext& /*context*/) {
   if (!HasInput()) return;
   const long double x = Input();
   const long double threshold = Parameter(kThreshold).value;
@@ -27,14 +27,14 @@ void Toggle::Step(Session& /*session*/) {
   previous_ = x;
 }
 
-void PulseCounter::Prepare(Session& /*session*/) {
+void PulseCounter::Prepare(RunContext& /*context*/) {
   output = 0.0L;
   previous_ = 0.0L;
   rises_ = 0;
   falls_ = 0;
 }
 
-void PulseCounter::Step(Session& /*session*/) {
+void PulseCounter::Step(RunContext& /*context*/) {
   if (!HasInput()) return;
   const long double x = Input();
   if (x > previous_) ++rises_;

@@ -10,8 +10,8 @@ class Toggle : public Block {
  public:
   using Block::Block;
 
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   long double previous_ = 0.0L;
@@ -23,8 +23,8 @@ class PulseCounter : public Block {
  public:
   using Block::Block;
 
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   long double previous_ = 0.0L;

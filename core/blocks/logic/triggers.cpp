@@ -48,7 +48,7 @@ constexpr std::size_t kNu = 0;
 Trigger::Trigger(const KindInfo& kind)
     : Block(kind), law_(RowOf(kind.Id()).law), clocking_(RowOf(kind.Id()).clocking) {}
 
-void Trigger::Prepare(Session& /*session*/) {
+void Trigger::Prepare(RunContext& /*context*/) {
   output = Parameter(kNu).value;
   inner_ = Parameter(kNu).value;
   previous_ = {};
@@ -100,7 +100,7 @@ void Trigger::Remember(const Levels& in, bool valid) {
   if (valid || law_ == Law::kT || clocking_ == Clocking::kEdge) previous_.clock = in.clock;
 }
 
-void Trigger::Step(Session& /*session*/) {
+void Trigger::Step(RunContext& /*context*/) {
   const InputsBySelector wired(*this);
   const Levels in{wired.Value(1), wired.Value(2), wired.Signal()};
   const bool valid = Valid(in);
@@ -124,9 +124,9 @@ void Trigger::Step(Session& /*session*/) {
   Remember(in, valid);
 }
 
-void Trigger::EditParameters(Session& session) {
+void Trigger::EditParameters(RunContext& context) {
   const DialogField fields[] = {{kNu, "NU", Parameter(kNu).named}};
-  EditParameterDialog(session, *this, fields);
+  EditParameterDialog(context, *this, fields);
 }
 
 }  // namespace zarvex

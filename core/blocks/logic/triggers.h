@@ -13,9 +13,9 @@ class Trigger : public Block {
 
   explicit Trigger(const KindInfo& kind);
 
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
-  void EditParameters(Session& session) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
+  void EditParameters(RunContext& context) override;
 
  private:
   // One logic level per input role: S, J or D from selector 1; R or K from selector 2; the clock

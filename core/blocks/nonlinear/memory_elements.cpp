@@ -6,7 +6,7 @@
 
 #include "core/blocks/nonlinear/describing_functions.h"
 #include "core/blocks/parameter_dialog.h"
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 namespace {
@@ -17,20 +17,20 @@ long double P(const Block& b, std::size_t i) {
 
 }  // namespace
 
-void ImpulseElement::Prepare(Session& session) {
+void ImpulseElement::Prepare(RunContext& context) {
   output = 0.0L;
   counter_ = 0;
   // T in whole steps of this run, at least one, so that it samples at t = T, 2T, ...
-  const long double step = session.run.step;
+  const long double step = context.run.step;
   const long double steps = step > 0.0L ? std::nearbyint(P(*this, 0) / step) : 1.0L;
   constexpr long double kLongest = 1e18L;
   period_ = steps >= 1.0L ? static_cast<long long>(std::min(steps, kLongest)) : 1;
 }
 
-void ImpulseElement::Step(Session& session) {
+void ImpulseElement::Step(RunContext& context) {
   if (!HasInput()) return;
   ++counter_;
-  if (session.run.i % period_ == 0 && counter_ >= 2) {
+  if (context.run.i % period_ == 0 && counter_ >= 2) {
     output = Input();
     counter_ = 1;
   } else {
@@ -38,15 +38,15 @@ void ImpulseElement::Step(Session& session) {
   }
 }
 
-void MemoryDevice::Prepare(Session& /*session*/) {
+void MemoryDevice::Prepare(RunContext& /*context*/) {
   output = 0.0L;
   stored_ = 0.0L;
   counter_ = 0;
 }
 
-void MemoryDevice::Step(Session& session) {
+void MemoryDevice::Step(RunContext& context) {
   if (!HasInput()) return;
-  const long double step = session.run.step;
+  const long double step = context.run.step;
   const long double hold = step != 0.0L ? std::nearbyint(P(*this, 0) / step) : 0.0L;
   ++counter_;
   if (const long double x = Input(); x != 0.0L) {
@@ -56,19 +56,19 @@ void MemoryDevice::Step(Session& session) {
   output = static_cast<long double>(counter_) <= hold ? stored_ : 0.0L;
 }
 
-void PulseShaper::Prepare(Session& /*session*/) {
+void PulseShaper::Prepare(RunContext& /*context*/) {
   output = 0.0L;
   periodStart_ = 0.0L;
 }
 
-void PulseShaper::Step(Session& session) {
+void PulseShaper::Step(RunContext& context) {
   if (!HasInput()) return;
-  const long double t = session.run.t;
+  const long double t = context.run.t;
   if (t - periodStart_ >= P(*this, 1)) periodStart_ = t;
   output = t - periodStart_ <= P(*this, 0) ? Input() : 0.0L;
 }
 
-void Backlash::Step(Session& /*session*/) {
+void Backlash::Step(RunContext& /*context*/) {
   if (!HasInput()) return;
   const long double x = Input();
   const long double a = P(*this, 0);
@@ -87,12 +87,12 @@ void Backlash::Step(Session& /*session*/) {
   }
 }
 
-void Backlash::EditParameters(Session& session) {
+void Backlash::EditParameters(RunContext& context) {
   constexpr std::size_t kNu = 2;
   std::vector<DialogField> fields;
   for (std::size_t i = 0; i < ParameterCount(); ++i)
     fields.push_back({i, Parameter(i).name, Parameter(i).named});
-  if (EditParameterDialog(session, *this, fields)) output = Parameter(kNu).value;
+  if (EditParameterDialog(context, *this, fields)) output = Parameter(kNu).value;
 }
 
 void Backlash::DescribingFunction(long double a, long double& q, long double& q1) const {
@@ -101,11 +101,11 @@ void Backlash::DescribingFunction(long double a, long double& q, long double& q1
   q1 = c.q1;
 }
 
-void UniversalQuantiser::Step(Session& session) {
+void UniversalQuantiser::Step(RunContext& context) {
   if (!HasInput()) return;
   const long double levelStep = std::fabs(P(*this, 0));
   const long double sampleStep = P(*this, 1);
-  time_ += session.run.step;
+  time_ += context.run.step;
   if (std::fabs(time_ - nextSample_) < sampleStep / 2.0L) return;
   nextSample_ += sampleStep;
   const long double x = Input();
@@ -121,7 +121,7 @@ void UniversalQuantiser::Step(Session& session) {
   output = static_cast<long double>(output) + std::copysign(steps * levelStep, gap);
 }
 
-void ExtremumMemory::Step(Session& /*session*/) {
+void ExtremumMemory::Step(RunContext& /*context*/) {
   if (!HasInput()) return;
   const long double x = Input();
   const long double y = output;

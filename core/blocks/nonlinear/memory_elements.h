@@ -9,8 +9,8 @@ class ImpulseElement : public Block {
  public:
   using Block::Block;
 
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   long long period_ = 1;
@@ -22,8 +22,8 @@ class MemoryDevice : public Block {
  public:
   using Block::Block;
 
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   long double stored_ = 0.0L;
@@ -35,8 +35,8 @@ class PulseShaper : public Block {
  public:
   using Block::Block;
 
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   long double periodStart_ = 0.0L;
@@ -47,8 +47,8 @@ class Backlash : public Block {
  public:
   using Block::Block;
 
-  void Step(Session& session) override;
-  void EditParameters(Session& session) override;
+  void Step(RunContext& context) override;
+  void EditParameters(RunContext& context) override;
   void DescribingFunction(long double a, long double& q, long double& q1) const override;
 };
 
@@ -58,7 +58,7 @@ class UniversalQuantiser : public Block {
  public:
   using Block::Block;
 
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
 
  private:
   long double time_ = 0.0L;
@@ -70,7 +70,7 @@ class ExtremumMemory : public Block {
  public:
   using Block::Block;
 
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
 };
 
 }  // namespace zarvex

@@ -13,12 +13,12 @@ constexpr int kSecondCoefficient = 2;
 
 }  // namespace
 
-void PowerFunction::Prepare(Session& /*session*/) {
+void PowerFunction::Prepare(RunContext& /*context*/) {
   output = 0.0L;
   base_ = 1.0L;
 }
 
-void PowerFunction::Step(Session& /*session*/) {
+void PowerFunction::Step(RunContext& /*context*/) {
   for (const RoutedInput& input : RoutedInputs(*this)) {
     if (input.selector == kSignalInput) {
       base_ = input.value;
@@ -28,7 +28,7 @@ void PowerFunction::Step(Session& /*session*/) {
   }
 }
 
-void QuadraticFunction::Step(Session& /*session*/) {
+void QuadraticFunction::Step(RunContext& /*context*/) {
   constexpr std::size_t kUp = 1;
   const InputsBySelector in(*this);
   if (!in.HasSignal()) return;
@@ -38,7 +38,7 @@ void QuadraticFunction::Step(Session& /*session*/) {
   output = x * x + b * x + c;
 }
 
-void Comparator::Step(Session& /*session*/) {
+void Comparator::Step(RunContext& /*context*/) {
   const InputsBySelector in(*this);
   const bool hasFirst = in.Has(kFirstCoefficient);
   const bool hasSecond = in.Has(kSecondCoefficient);
@@ -54,7 +54,7 @@ void Comparator::Step(Session& /*session*/) {
   output = upper ? high : low;
 }
 
-void ExtremumSelector::Step(Session& /*session*/) {
+void ExtremumSelector::Step(RunContext& /*context*/) {
   const long double a = Input(0);
   const long double b = Input(1);
   const long double c = Input(2);

@@ -9,8 +9,8 @@ class PowerFunction : public Block {
  public:
   using Block::Block;
 
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   long double base_ = 1.0L;
@@ -21,7 +21,7 @@ class QuadraticFunction : public Block {
  public:
   using Block::Block;
 
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
 };
 
 // Code 84: A or B from the comparison of selector 2 with selector 1 (or of the one connected
@@ -30,7 +30,7 @@ class Comparator : public Block {
  public:
   using Block::Block;
 
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
 };
 
 // Codes 100 and 101: the largest or smallest of the three inputs, a missing one counting as 0.
@@ -38,7 +38,7 @@ class ExtremumSelector : public Block {
  public:
   using Block::Block;
 
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
 };
 
 }  // namespace zarvex

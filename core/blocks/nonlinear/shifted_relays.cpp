@@ -8,7 +8,7 @@
 #include "core/blocks/logic/additional_inputs.h"
 #include "core/blocks/nonlinear/describing_functions.h"
 #include "core/blocks/parameter_dialog.h"
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 namespace {
@@ -130,11 +130,11 @@ const RelayRow& RowOf(BlockKind kind) {
 ShiftedRelay::ShiftedRelay(const KindInfo& kind)
     : Block(kind), characteristic_(RowOf(kind.Id()).characteristic) {}
 
-void ShiftedRelay::Prepare(Session& /*session*/) {
+void ShiftedRelay::Prepare(RunContext& /*context*/) {
   output = Is(BlockKind::kHysteresisRelay) ? Parameter(kHysteresisNu).value : Real6();
 }
 
-void ShiftedRelay::Step(Session& /*session*/) {
+void ShiftedRelay::Step(RunContext& /*context*/) {
   Shift shift{*this};
   // A shift acts on the signals met after it in input order, not on those before.
   for (const RoutedInput& input : RoutedInputs(*this)) {
@@ -154,16 +154,16 @@ void ShiftedRelay::Step(Session& /*session*/) {
   }
 }
 
-void ShiftedRelay::EditParameters(Session& session) {
+void ShiftedRelay::EditParameters(RunContext& context) {
   if (!Is(BlockKind::kHysteresisRelay)) {
-    Block::EditParameters(session);
+    Block::EditParameters(context);
     return;
   }
   std::vector<DialogField> fields;
   for (std::size_t i = 0; i < ParameterCount(); ++i) {
     fields.push_back({i, i == kHysteresisNu ? "N u" : Parameter(i).name, Parameter(i).named});
   }
-  EditParameterDialog(session, *this, fields);
+  EditParameterDialog(context, *this, fields);
 }
 
 void ShiftedRelay::DescribingFunction(long double a, long double& q, long double& q1) const {
@@ -178,9 +178,9 @@ long double ShiftedRelay::InverseDescribingFunction(long double imN, long double
   return Inverse(nullptr, imN, imD);
 }
 
-long double ShiftedRelay::InverseDescribingFunction(Session& session, long double imN,
+long double ShiftedRelay::InverseDescribingFunction(RunContext& context, long double imN,
                                                     long double imD) {
-  return Inverse(&session.ui(), imN, imD);
+  return Inverse(&context.ui(), imN, imD);
 }
 
 long double ShiftedRelay::Inverse(Ui* ui, long double imN, long double imD) const {

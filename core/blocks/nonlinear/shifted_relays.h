@@ -25,12 +25,12 @@ class ShiftedRelay : public Block {
 
   explicit ShiftedRelay(const KindInfo& kind);
 
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
-  void EditParameters(Session& session) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
+  void EditParameters(RunContext& context) override;
   void DescribingFunction(long double a, long double& q, long double& q1) const override;
   long double InverseDescribingFunction(long double imN, long double imD) override;
-  long double InverseDescribingFunction(Session& session, long double imN,
+  long double InverseDescribingFunction(RunContext& context, long double imN,
                                         long double imD) override;
 
  private:

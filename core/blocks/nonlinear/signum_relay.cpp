@@ -1,6 +1,6 @@
 #include "core/blocks/nonlinear/signum_relay.h"
 
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 namespace {
@@ -13,7 +13,7 @@ constexpr long double kNoExtremum = -1.7e38L;
 
 }  // namespace
 
-void SignumRelay::Prepare(Session& /*session*/) {
+void SignumRelay::Prepare(RunContext& /*context*/) {
   sign_ = Parameter(kNu).value;
   output = sign_;
   time_ = 0.0L;
@@ -25,11 +25,11 @@ void SignumRelay::Prepare(Session& /*session*/) {
   first_ = true;
 }
 
-void SignumRelay::Step(Session& session) {
+void SignumRelay::Step(RunContext& context) {
   if (!HasInput()) return;
   const long double x = Input();
   const long double forcedPeriod = Parameter(kForcedPeriod).value;
-  time_ += session.run.step;
+  time_ += context.run.step;
   if (time_ >= nextSwitch_ && forcedPeriod > 0.0L) {
     nextSwitch_ += forcedPeriod;
     sign_ = -sign_;

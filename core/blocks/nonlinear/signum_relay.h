@@ -10,8 +10,8 @@ class SignumRelay : public Block {
  public:
   using Block::Block;
 
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   long double sign_ = 0.0L;

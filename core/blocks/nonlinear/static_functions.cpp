@@ -97,7 +97,7 @@ long double TangentOf(long double sine, long double cosine) {
 StaticFunction::StaticFunction(const KindInfo& kind)
     : Block(kind), function_(FunctionOf(kind.Id())) {}
 
-void StaticFunction::Step(Session& /*session*/) {
+void StaticFunction::Step(RunContext& /*context*/) {
   if (!HasInput()) return;
   output = function_(*this, Input(), output);
 }

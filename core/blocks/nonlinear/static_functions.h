@@ -14,7 +14,7 @@ class StaticFunction : public Block {
 
   explicit StaticFunction(const KindInfo& kind);
 
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
 
  private:
   Function function_;

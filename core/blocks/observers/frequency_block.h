@@ -14,7 +14,7 @@ class FrequencyBlock : public Block {
  public:
   explicit FrequencyBlock(const KindInfo& kind);
 
-  void Prepare(Session& /*session*/) override {}
+  void Prepare(RunContext& /*context*/) override {}
   // Its own polynomials when Entry is 0, else the constant 1.
   void Numerator(Polynom& p) const override;
   void Denominator(Polynom& p) const override;

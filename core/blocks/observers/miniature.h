@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "core/graphs/curve.h"
+#include "core/ui/curve.h"
 
 namespace zarvex {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 
@@ -12,15 +12,15 @@ Block* ObserverBlock::Done() {
   return this;
 }
 
-void ObserverBlock::ShowResults(Session& session) {
-  if (!session.run.active || !DrawsMiniature()) return;
+void ObserverBlock::ShowResults(RunContext& context) {
+  if (!context.run.active || !DrawsMiniature()) return;
   const std::vector<Curve> curves = RecordedCurves();
   miniature_ = DrawMiniature(curves, column, row);
-  session.ui().RedrawCells(column, row, column + 2, row + 2);
+  context.ui().RedrawCells(column, row, column + 2, row + 2);
 }
 
-void ObserverBlock::EditParameters(Session& session) {
-  if (!session.run.active) return;
+void ObserverBlock::EditParameters(RunContext& context) {
+  if (!context.run.active) return;
   GraphRequest request;
   request.slots = RecordedCurves();
   const bool anyPoint = std::any_of(request.slots.begin(), request.slots.end(),
@@ -28,18 +28,18 @@ void ObserverBlock::EditParameters(Session& session) {
   if (!anyPoint) return;
   if (request.slots.size() > GraphRequest::kSlots) request.slots.resize(GraphRequest::kSlots);
   request.graphKind = GraphKind();
-  session.ui().ShowGraphs(request);
+  context.ui().ShowGraphs(request);
 }
 
 std::string ObserverCurveName(int blockNumber) {
   return "\tNumber : " + std::to_string(blockNumber);
 }
 
-bool ObserverBlock::AllocateBuffers(Session& session) {
+bool ObserverBlock::AllocateBuffers(RunContext& context) {
   miniature_.clear();
-  if (AllocateRecordings(session.run.n)) return true;
+  if (AllocateRecordings(context.run.n)) return true;
   ReleaseRecordings();
-  session.run.outOfMemory = true;
+  context.run.outOfMemory = true;
   return false;
 }
 

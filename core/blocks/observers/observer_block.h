@@ -19,10 +19,10 @@ class ObserverBlock : public Block {
   Block* Done() override;
   // Draws the miniature of the recorded curves (for the kinds that have one) and asks for the
   // block's cells to be redrawn with it.
-  void ShowResults(Session& session) override;
+  void ShowResults(RunContext& context) override;
   // Shows the recorded curves in the graph viewer; nothing when no point was recorded.
-  void EditParameters(Session& session) override;
-  bool AllocateBuffers(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  bool AllocateBuffers(RunContext& context) override;
 
   // The graph kind the viewer is asked for (it selects the title).
   [[nodiscard]] virtual int GraphKind() const = 0;

@@ -2,8 +2,8 @@
 
 namespace zarvex {
 
-void OneCurveObserver::Prepare(Session& session) {
-  Block::Prepare(session);
+void OneCurveObserver::Prepare(RunContext& context) {
+  Block::Prepare(context);
   name_ = ObserverCurveName(number);
 }
 

@@ -14,7 +14,7 @@ class OneCurveObserver : public ObserverBlock {
  public:
   using ObserverBlock::ObserverBlock;
 
-  void Prepare(Session& session) override;
+  void Prepare(RunContext& context) override;
   [[nodiscard]] std::vector<Curve> RecordedCurves() const override;
 
  protected:

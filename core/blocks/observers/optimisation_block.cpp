@@ -1,36 +1,29 @@
 #include "core/blocks/observers/optimisation_block.h"
 
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
-namespace {
 
-// The form's choice lives with the session's program-wide values.
-constexpr const char* kCriterionKey = "optimisation criterion";
-
-}  // namespace
-
-void SetOptimisationCriterion(Session& session, int code) {
-  session.shared[kCriterionKey] = code;
+void SetOptimisationCriterion(RunContext& context, int code) {
+  context.shared.optimisationCriterion = code;
 }
 
-int OptimisationCriterion(const Session& session) {
-  const auto found = session.shared.find(kCriterionKey);
-  return found == session.shared.end() ? 0 : static_cast<int>(found->second);
+int OptimisationCriterion(const RunContext& context) {
+  return context.shared.optimisationCriterion;
 }
 
-void OptimisationBlock::Prepare(Session& /*session*/) {
+void OptimisationBlock::Prepare(RunContext& /*context*/) {
   output = 0.0L;
   maximum_ = 0.0L;
   integral_ = 0.0L;
   clock_.Reset();
 }
 
-void OptimisationBlock::Step(Session& session) {
-  const RunState& run = session.run;
+void OptimisationBlock::Step(RunContext& context) {
+  const RunState& run = context.run;
   const long double x = Input();
   const bool keeps = StepClock::Keeps(run);
-  switch (OptimisationCriterion(session)) {
+  switch (OptimisationCriterion(context)) {
     case criterion::kMaximum:
       if (keeps && x > output) output = x;
       break;

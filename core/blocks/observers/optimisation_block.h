@@ -13,8 +13,8 @@ inline constexpr int kIntegralOfSquare = 4;  // the integral of the squared inpu
 }  // namespace criterion
 
 // The criterion chosen in the optimisation form; one for the whole program, 0 until chosen.
-void SetOptimisationCriterion(Session& session, int code);
-[[nodiscard]] int OptimisationCriterion(const Session& session);
+void SetOptimisationCriterion(RunContext& context, int code);
+[[nodiscard]] int OptimisationCriterion(const RunContext& context);
 
 // Code 47: accumulates the chosen criterion of its input during a run; the optimiser reads the
 // output at the end. A maximum or its time start from 0, so an input that never rises above 0
@@ -24,8 +24,8 @@ class OptimisationBlock : public Block {
  public:
   explicit OptimisationBlock(const KindInfo& kind) : Block(kind) {}
 
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   Real6 maximum_;

@@ -1,18 +1,18 @@
 #include "core/blocks/observers/phase_plane_block.h"
 
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 
-void PhasePlaneBlock::Prepare(Session& session) {
-  OneCurveObserver::Prepare(session);
+void PhasePlaneBlock::Prepare(RunContext& context) {
+  OneCurveObserver::Prepare(context);
   previous_ = output;
   slope_ = 0.0L;
   clock_.Reset();
 }
 
-void PhasePlaneBlock::Step(Session& session) {
-  const RunState& run = session.run;
+void PhasePlaneBlock::Step(RunContext& context) {
+  const RunState& run = context.run;
   const long double x = Input();
   const long double elapsed = clock_.Elapsed(run);
   // At the first point of a variable-step run no time has passed yet: the estimate waits.

@@ -15,8 +15,8 @@ class PhasePlaneBlock : public OneCurveObserver {
 
   using OneCurveObserver::OneCurveObserver;
 
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  protected:
   [[nodiscard]] int GraphKind() const override { return kPhaseGraph; }

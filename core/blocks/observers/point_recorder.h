@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/graphs/curve.h"
 #include "core/numeric/real6.h"
+#include "core/ui/curve.h"
 
 namespace zarvex {
 

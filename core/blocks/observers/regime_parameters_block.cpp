@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 #include "core/ui/ui.h"
 
 namespace zarvex {
@@ -26,17 +26,17 @@ const RegimeParametersBlock::Switch& RegimeParametersBlock::SwitchAt(int paramet
   return tables_.at(static_cast<std::size_t>(parameter)).switches.at(static_cast<std::size_t>(k));
 }
 
-VariedParameterList RegimeParametersBlock::MarkedParameters(Session& session) {
+VariedParameterList RegimeParametersBlock::MarkedParameters(RunContext& context) {
   VariedParameterList list(kMaxParameters);
-  for (const auto& block : session.scheme.Blocks()) {
+  for (const auto& block : context.SchemeBlocks()) {
     if (list.Full()) break;
     block->CollectVariedParameters(list);
   }
   return list;
 }
 
-void RegimeParametersBlock::EditParameters(Session& session) {
-  const VariedParameterList list = MarkedParameters(session);
+void RegimeParametersBlock::EditParameters(RunContext& context) {
+  const VariedParameterList list = MarkedParameters(context);
   RegimeAreasRequest request;
   request.areas = Areas();
   for (int j = 0; j < list.Count(); ++j) {
@@ -47,7 +47,7 @@ void RegimeParametersBlock::EditParameters(Session& session) {
     for (std::size_t k = 0; k < table.switches.size(); ++k)
       offered.switches[k] = {table.switches[k].time, table.switches[k].value};
   }
-  if (!session.ui().EditRegimeAreas(request)) return;
+  if (!context.ui().EditRegimeAreas(request)) return;
   SetAreas(std::clamp(request.areas, 0, kMaxAreas));
   const std::size_t edited = std::min(request.rows.size(), tables_.size());
   for (std::size_t j = 0; j < edited; ++j) {
@@ -58,18 +58,18 @@ void RegimeParametersBlock::EditParameters(Session& session) {
   }
 }
 
-void RegimeParametersBlock::Prepare(Session& session) {
+void RegimeParametersBlock::Prepare(RunContext& context) {
   output = 0.0L;
   clock_ = 0.0L;
-  list_ = MarkedParameters(session);
+  list_ = MarkedParameters(context);
   for (int j = 0; j < list_.Count(); ++j) {
     const std::optional<Real6>& initial = tables_[static_cast<std::size_t>(j)].initial;
     if (initial) list_.Entry(j).value = *initial;
   }
 }
 
-void RegimeParametersBlock::Step(Session& session) {
-  const RunState& run = session.run;
+void RegimeParametersBlock::Step(RunContext& context) {
+  const RunState& run = context.run;
   // A variable step calls the block at every evaluation of the integrator: its clock is then
   // model time, and switches act only at accepted points, so that a rejected stage beyond a
   // switching time leaves the parameters as they were.

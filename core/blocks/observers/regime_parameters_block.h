@@ -30,9 +30,9 @@ class RegimeParametersBlock : public Block {
   explicit RegimeParametersBlock(const KindInfo& kind) : Block(kind) {}
 
   // The areas dialog over the parameters marked in the scheme now.
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
   // The number of areas, rounded half to even when used and kept within 0..50.
   void SetAreas(Real6 areas) { areas_ = areas; }
@@ -47,7 +47,7 @@ class RegimeParametersBlock : public Block {
 
  private:
   // The marked parameters of the scheme, in list order, up to the list's room.
-  static VariedParameterList MarkedParameters(Session& session);
+  static VariedParameterList MarkedParameters(RunContext& context);
 
   struct Table {
     std::optional<Real6> initial;  // none: the parameter keeps its value when the run starts

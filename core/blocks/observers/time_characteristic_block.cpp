@@ -1,6 +1,6 @@
 #include "core/blocks/observers/time_characteristic_block.h"
 
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 
@@ -17,8 +17,8 @@ void TimeCharacteristicBlock::ReleaseRecordings() {
     curve.Release();
 }
 
-void TimeCharacteristicBlock::Prepare(Session& session) {
-  Block::Prepare(session);
+void TimeCharacteristicBlock::Prepare(RunContext& context) {
+  Block::Prepare(context);
   for (std::size_t k = 0; k < kInputs; ++k) {
     if (!HasInput(k)) continue;
     names_[k] = "Number:" + std::to_string(inputs[k]->number);
@@ -26,12 +26,12 @@ void TimeCharacteristicBlock::Prepare(Session& session) {
   }
 }
 
-void TimeCharacteristicBlock::Step(Session& session) {
-  const long double t = static_cast<long double>(session.run.i) * session.run.step;
+void TimeCharacteristicBlock::Step(RunContext& context) {
+  const long double t = static_cast<long double>(context.run.i) * context.run.step;
   for (std::size_t k = 0; k < kInputs; ++k) {
     if (!HasInput(k)) continue;
     output = Input(k);
-    curves_[k].Record(session.run.i, t, output);
+    curves_[k].Record(context.run.i, t, output);
   }
 }
 

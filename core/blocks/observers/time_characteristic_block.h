@@ -17,8 +17,8 @@ class TimeCharacteristicBlock : public ObserverBlock {
 
   explicit TimeCharacteristicBlock(const KindInfo& kind) : ObserverBlock(kind) {}
 
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
   [[nodiscard]] std::vector<Curve> RecordedCurves() const override;
 
  protected:

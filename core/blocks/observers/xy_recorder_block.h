@@ -13,7 +13,7 @@ class XyRecorderBlock : public OneCurveObserver {
 
   using OneCurveObserver::OneCurveObserver;
 
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
 
  protected:
   [[nodiscard]] int GraphKind() const override { return kGeneralGraph; }

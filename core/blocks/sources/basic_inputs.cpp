@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/blocks/run_context.h"
 #include "core/blocks/sources/source_dialog.h"
 #include "core/blocks/sources/source_time.h"
-#include "core/session/session.h"
 
 namespace zarvex {
 namespace {
@@ -27,40 +27,40 @@ long double Value(const Block& block, std::size_t parameter) {
 
 }  // namespace
 
-void StepSource::EditParameters(Session& session) {
-  AskLabelledParameters(session, *this, kStepRows);
+void StepSource::EditParameters(RunContext& context) {
+  AskLabelledParameters(context, *this, kStepRows);
 }
 
-void StepSource::Prepare(Session& /*session*/) {
+void StepSource::Prepare(RunContext& /*context*/) {
   output = Parameter(kLevel).value;
 }
 
-void HarmonicSource::EditParameters(Session& session) {
-  AskLabelledParameters(session, *this, kHarmonicRows);
+void HarmonicSource::EditParameters(RunContext& context) {
+  AskLabelledParameters(context, *this, kHarmonicRows);
 }
 
-void HarmonicSource::Step(Session& session) {
-  const long double t = CounterTime(session.run);
+void HarmonicSource::Step(RunContext& context) {
+  const long double t = CounterTime(context.run);
   output = Value(*this, kAmplitude) * std::sin(Value(*this, kFrequency) * t + Value(*this, kPhase));
 }
 
-void DeltaSource::Step(Session& session) {
-  output = session.run.i == 0 ? 1.0L / session.run.step : 0.0L;
+void DeltaSource::Step(RunContext& context) {
+  output = context.run.i == 0 ? 1.0L / context.run.step : 0.0L;
 }
 
-void RampSource::EditParameters(Session& session) {
-  AskLabelledParameters(session, *this, kRampRows);
+void RampSource::EditParameters(RunContext& context) {
+  AskLabelledParameters(context, *this, kRampRows);
 }
 
-void RampSource::Prepare(Session& session) {
-  output = Value(*this, kStart) - Value(*this, kSlope) * session.run.step;
+void RampSource::Prepare(RunContext& context) {
+  output = Value(*this, kStart) - Value(*this, kSlope) * context.run.step;
 }
 
 // Computed from the time rather than by adding K D to the last value: the same ramp, but exact at
 // every step of a long run, and right in variable step, where a source is stepped several times
 // per integration step.
-void RampSource::Step(Session& session) {
-  output = Value(*this, kStart) + Value(*this, kSlope) * ModelTime(session.run);
+void RampSource::Step(RunContext& context) {
+  output = Value(*this, kStart) + Value(*this, kSlope) * ModelTime(context.run);
 }
 
 }  // namespace zarvex

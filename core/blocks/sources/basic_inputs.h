@@ -11,8 +11,8 @@ class StepSource : public Block {
  public:
   explicit StepSource(const KindInfo& kind) : Block(kind) {}
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
 };
 
 // Code 34: Amplitude sin(w t + Phase).
@@ -20,8 +20,8 @@ class HarmonicSource : public Block {
  public:
   explicit HarmonicSource(const KindInfo& kind) : Block(kind) {}
 
-  void EditParameters(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Step(RunContext& context) override;
 };
 
 // Code 36: a single pulse of height 1/D at the first step, so that its area is 1 whatever the
@@ -30,7 +30,7 @@ class DeltaSource : public Block {
  public:
   explicit DeltaSource(const KindInfo& kind) : Block(kind) {}
 
-  void Step(Session& session) override;
+  void Step(RunContext& context) override;
 };
 
 // Code 37: H.y. + K t. Prepare leaves the value one step before H.y., where the first step of a
@@ -39,9 +39,9 @@ class RampSource : public Block {
  public:
   explicit RampSource(const KindInfo& kind) : Block(kind) {}
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 };
 
 }  // namespace zarvex

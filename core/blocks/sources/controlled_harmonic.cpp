@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "core/blocks/run_context.h"
 #include "core/blocks/sources/source_dialog.h"
-#include "core/session/session.h"
 
 namespace zarvex {
 
@@ -45,19 +45,19 @@ bool IsSelector(const Block& block) {
 ControlledHarmonicGenerator::ControlledHarmonicGenerator(const KindInfo& kind)
     : Block(kind), layout_(LayoutOf(kind.Id())) {}
 
-void ControlledHarmonicGenerator::EditParameters(Session& session) {
-  AskLabelledParameters(session, *this, layout_.dialog);
+void ControlledHarmonicGenerator::EditParameters(RunContext& context) {
+  AskLabelledParameters(context, *this, layout_.dialog);
 }
 
-void ControlledHarmonicGenerator::Prepare(Session& /*session*/) {
+void ControlledHarmonicGenerator::Prepare(RunContext& /*context*/) {
   output = 0.0L;
   clock_ = 0.0L;
   Parameter(layout_.controlled).value = 0.0L;
 }
 
-void ControlledHarmonicGenerator::Step(Session& session) {
+void ControlledHarmonicGenerator::Step(RunContext& context) {
   if (!HasInput()) return;
-  clock_ = clock_ + session.run.step;
+  clock_ = clock_ + context.run.step;
   if (IsSelector(*inputs[0])) Parameter(layout_.controlled).value = Input();
   const long double amplitude = Parameter(layout_.amplitude).value;
   const long double frequency = Parameter(layout_.frequency).value;

@@ -15,9 +15,9 @@ class ControlledHarmonicGenerator : public Block {
  public:
   explicit ControlledHarmonicGenerator(const KindInfo& kind);
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   const ControlledHarmonicLayout& layout_;

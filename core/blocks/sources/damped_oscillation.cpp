@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/blocks/run_context.h"
 #include "core/blocks/sources/source_dialog.h"
 #include "core/blocks/sources/source_time.h"
-#include "core/session/session.h"
 
 namespace zarvex {
 namespace {
@@ -18,19 +18,19 @@ constexpr LabelledField kRows[] = {{kDecay, "DikrZ"}, {kFrequency, "w"}, {kPhase
 
 }  // namespace
 
-void DampedOscillationSource::EditParameters(Session& session) {
-  AskLabelledParameters(session, *this, kRows);
+void DampedOscillationSource::EditParameters(RunContext& context) {
+  AskLabelledParameters(context, *this, kRows);
 }
 
-void DampedOscillationSource::Prepare(Session& /*session*/) {
+void DampedOscillationSource::Prepare(RunContext& /*context*/) {
   output = 0.0L;
   started_ = false;
   startTime_ = 0.0L;
   startAmplitude_ = 0.0L;
 }
 
-void DampedOscillationSource::Step(Session& session) {
-  const long double t = ModelTime(session.run);
+void DampedOscillationSource::Step(RunContext& context) {
+  const long double t = ModelTime(context.run);
   const long double u = Input();
   if (u != 0.0L) {
     startTime_ = t;

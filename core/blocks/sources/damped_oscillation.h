@@ -13,9 +13,9 @@ class DampedOscillationSource : public Block {
  public:
   explicit DampedOscillationSource(const KindInfo& kind) : Block(kind) {}
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   bool started_ = false;

@@ -1,7 +1,7 @@
 #include "core/blocks/sources/one_shot_generator.h"
 
+#include "core/blocks/run_context.h"
 #include "core/blocks/sources/source_dialog.h"
-#include "core/session/session.h"
 
 namespace zarvex {
 namespace {
@@ -11,43 +11,36 @@ constexpr std::size_t kLength = 1;
 
 constexpr LabelledField kRows[] = {{kHeight, "A"}, {kLength, "t"}};
 
-// The program-wide state, in the session's table of shared values.
-constexpr const char* kTriggeredKey = "one-shot triggered";
-constexpr const char* kSignKey = "one-shot sign";
-constexpr const char* kPulseKey = "one-shot pulse";
-
 }  // namespace
 
-void OneShotGenerator::EditParameters(Session& session) {
-  AskLabelledParameters(session, *this, kRows);
+void OneShotGenerator::EditParameters(RunContext& context) {
+  AskLabelledParameters(context, *this, kRows);
 }
 
-void OneShotGenerator::Prepare(Session& /*session*/) {
+void OneShotGenerator::Prepare(RunContext& /*context*/) {
   output = 0.0L;
   timer_ = 0.0L;
 }
 
-void OneShotGenerator::Step(Session& session) {
+void OneShotGenerator::Step(RunContext& context) {
   if (!HasInput()) return;
-  long double& triggered = session.shared[kTriggeredKey];
-  long double& sign = session.shared[kSignKey];
-  long double& pulse = session.shared[kPulseKey];
+  SharedBlockState::OneShot& shot = context.shared.oneShot;
   const long double u = Input();
   if (u != 0.0L) {
-    triggered = 1.0L;
-    sign = u > 0.0L ? 1.0L : -1.0L;
+    shot.triggered = true;
+    shot.sign = u > 0.0L ? 1.0L : -1.0L;
   }
-  if (triggered != 0.0L) {
+  if (shot.triggered) {
     if (Parameter(kLength).value > timer_) {
-      pulse = Parameter(kHeight).value;
-      timer_ = timer_ + session.run.step;
+      shot.pulse = Parameter(kHeight).value;
+      timer_ = timer_ + context.run.step;
     } else {
-      pulse = 0.0L;
+      shot.pulse = 0.0L;
       timer_ = 0.0L;
-      triggered = 0.0L;
+      shot.triggered = false;
     }
   }
-  output = pulse * sign;
+  output = shot.pulse * shot.sign;
 }
 
 }  // namespace zarvex

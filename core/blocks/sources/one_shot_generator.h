@@ -12,9 +12,9 @@ class OneShotGenerator : public Block {
  public:
   explicit OneShotGenerator(const KindInfo& kind) : Block(kind) {}
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   Real6 timer_;

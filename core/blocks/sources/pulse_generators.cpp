@@ -1,8 +1,8 @@
 #include "core/blocks/sources/pulse_generators.h"
 
+#include "core/blocks/run_context.h"
 #include "core/blocks/sources/source_dialog.h"
 #include "core/blocks/sources/source_time.h"
-#include "core/session/session.h"
 
 namespace zarvex {
 namespace {
@@ -19,37 +19,37 @@ long double Value(const Block& block, std::size_t parameter) {
 
 }  // namespace
 
-void RectangularPulseGenerator::EditParameters(Session& session) {
-  AskLabelledParameters(session, *this, kRectangularPulseRows);
+void RectangularPulseGenerator::EditParameters(RunContext& context) {
+  AskLabelledParameters(context, *this, kRectangularPulseRows);
 }
 
-void RectangularPulseGenerator::Step(Session& session) {
-  const long double t = CounterTime(session.run);
+void RectangularPulseGenerator::Step(RunContext& context) {
+  const long double t = CounterTime(context.run);
   const bool on = Value(*this, 1) <= t && t <= Value(*this, 2);
   output = on ? Value(*this, 0) : 0.0L;
 }
 
-void RectangularPulseTrainGenerator::EditParameters(Session& session) {
-  AskLabelledParameters(session, *this, kPulseTrainRows);
+void RectangularPulseTrainGenerator::EditParameters(RunContext& context) {
+  AskLabelledParameters(context, *this, kPulseTrainRows);
 }
 
-void RectangularPulseTrainGenerator::Prepare(Session& /*session*/) {
+void RectangularPulseTrainGenerator::Prepare(RunContext& /*context*/) {
   output = 0.0L;
   period_.Reset();
 }
 
-void RectangularPulseTrainGenerator::Step(Session& session) {
-  const long double t = CounterTime(session.run);
+void RectangularPulseTrainGenerator::Step(RunContext& context) {
+  const long double t = CounterTime(context.run);
   period_.StartsNewPeriod(t, Value(*this, 2));
   output = period_.Since(t) > Value(*this, 1) ? 0.0L : Value(*this, 0);
 }
 
-void TriangularPulseGenerator::EditParameters(Session& session) {
-  AskLabelledParameters(session, *this, kTriangleRows);
+void TriangularPulseGenerator::EditParameters(RunContext& context) {
+  AskLabelledParameters(context, *this, kTriangleRows);
 }
 
-void TriangularPulseGenerator::Step(Session& session) {
-  const long double t = CounterTime(session.run);
+void TriangularPulseGenerator::Step(RunContext& context) {
+  const long double t = CounterTime(context.run);
   const long double a = Value(*this, 0);
   const long double t1 = Value(*this, 1);
   const long double t2 = Value(*this, 2);
@@ -63,17 +63,17 @@ void TriangularPulseGenerator::Step(Session& session) {
   }
 }
 
-void RectangularSignalGenerator::EditParameters(Session& session) {
-  AskLabelledParameters(session, *this, kSignalRows);
+void RectangularSignalGenerator::EditParameters(RunContext& context) {
+  AskLabelledParameters(context, *this, kSignalRows);
 }
 
-void RectangularSignalGenerator::Prepare(Session& /*session*/) {
+void RectangularSignalGenerator::Prepare(RunContext& /*context*/) {
   output = 0.0L;
   period_.Reset();
 }
 
-void RectangularSignalGenerator::Step(Session& session) {
-  const long double t = CounterTime(session.run);
+void RectangularSignalGenerator::Step(RunContext& context) {
+  const long double t = CounterTime(context.run);
   const long double low = Value(*this, 2);
   if (period_.StartsNewPeriod(t, low + Value(*this, 3))) return;
   output = period_.Since(t) <= low ? Value(*this, 1) : Value(*this, 0);

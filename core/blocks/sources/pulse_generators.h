@@ -10,8 +10,8 @@ class RectangularPulseGenerator : public Block {
  public:
   explicit RectangularPulseGenerator(const KindInfo& kind) : Block(kind) {}
 
-  void EditParameters(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Step(RunContext& context) override;
 };
 
 // Code 106: pulses of height A and length ti, one at the start of every period T.
@@ -19,9 +19,9 @@ class RectangularPulseTrainGenerator : public Block {
  public:
   explicit RectangularPulseTrainGenerator(const KindInfo& kind) : Block(kind) {}
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   PeriodClock period_;
@@ -32,8 +32,8 @@ class TriangularPulseGenerator : public Block {
  public:
   explicit TriangularPulseGenerator(const KindInfo& kind) : Block(kind) {}
 
-  void EditParameters(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Step(RunContext& context) override;
 };
 
 // Code 109: B for t- then A for t+, repeated; the step that starts a period keeps the last value.
@@ -41,9 +41,9 @@ class RectangularSignalGenerator : public Block {
  public:
   explicit RectangularSignalGenerator(const KindInfo& kind) : Block(kind) {}
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   PeriodClock period_;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/blocks/run_context.h"
 #include "core/blocks/sources/program_random.h"
 #include "core/blocks/sources/source_dialog.h"
-#include "core/session/session.h"
 
 namespace zarvex {
 namespace {
@@ -16,35 +16,35 @@ constexpr LabelledField kRandomRows[] = {{kScale, "R"}};
 constexpr LabelledField kBinaryRows[] = {{kHold, "T"}};
 
 // A fraction in [0, 1) rounded to 0 or 1; one half goes to the even 0.
-long double RandomBit(Session& session) {
-  return std::nearbyint(RandomFraction(session));
+long double RandomBit(RunContext& context) {
+  return std::nearbyint(RandomFraction(context));
 }
 
 }  // namespace
 
-void RandomSource::EditParameters(Session& session) {
-  AskLabelledParameters(session, *this, kRandomRows);
+void RandomSource::EditParameters(RunContext& context) {
+  AskLabelledParameters(context, *this, kRandomRows);
 }
 
-void RandomSource::Step(Session& session) {
-  const std::uint32_t k = RandomInteger(session, kLevels);
+void RandomSource::Step(RunContext& context) {
+  const std::uint32_t k = RandomInteger(context, kLevels);
   output = static_cast<long double>(Parameter(kScale).value) * static_cast<long double>(k);
 }
 
-void RandomBinarySource::EditParameters(Session& session) {
-  AskLabelledParameters(session, *this, kBinaryRows);
+void RandomBinarySource::EditParameters(RunContext& context) {
+  AskLabelledParameters(context, *this, kBinaryRows);
 }
 
-void RandomBinarySource::Prepare(Session& session) {
-  SeedRandomFromClock(session);
-  output = RandomBit(session);
+void RandomBinarySource::Prepare(RunContext& context) {
+  SeedRandomFromClock(context);
+  output = RandomBit(context);
   timer_ = 0.0L;
 }
 
-void RandomBinarySource::Step(Session& session) {
-  timer_ = timer_ + session.run.step;
+void RandomBinarySource::Step(RunContext& context) {
+  timer_ = timer_ + context.run.step;
   if (timer_ >= Parameter(kHold).value) {
-    output = RandomBit(session);
+    output = RandomBit(context);
     timer_ = 0.0L;
   }
 }

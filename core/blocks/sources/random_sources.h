@@ -14,8 +14,8 @@ class RandomSource : public Block {
 
   explicit RandomSource(const KindInfo& kind) : Block(kind) {}
 
-  void EditParameters(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Step(RunContext& context) override;
 };
 
 // Code 97: a random 0 or 1 held for T, then drawn afresh. Every run reseeds the sequence from the
@@ -24,9 +24,9 @@ class RandomBinarySource : public Block {
  public:
   explicit RandomBinarySource(const KindInfo& kind) : Block(kind) {}
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   Real6 timer_;

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "core/blocks/run_context.h"
 #include "core/blocks/sources/source_dialog.h"
 #include "core/blocks/sources/source_time.h"
-#include "core/session/session.h"
 
 namespace zarvex {
 
@@ -66,19 +66,19 @@ long double NextSign(SignRule rule, long double sign) {
 SawtoothGenerator::SawtoothGenerator(const KindInfo& kind)
     : Block(kind), variant_(VariantOf(kind.Id())) {}
 
-void SawtoothGenerator::EditParameters(Session& session) {
-  AskLabelledParameters(session, *this, variant_.dialog);
+void SawtoothGenerator::EditParameters(RunContext& context) {
+  AskLabelledParameters(context, *this, variant_.dialog);
 }
 
-void SawtoothGenerator::Prepare(Session& /*session*/) {
+void SawtoothGenerator::Prepare(RunContext& /*context*/) {
   output = 0.0L;
   period_.Reset();
   sign_ = 1.0L;
   rise_ = Parameter(variant_.rise).value;
 }
 
-void SawtoothGenerator::Step(Session& session) {
-  const long double t = CounterTime(session.run);
+void SawtoothGenerator::Step(RunContext& context) {
+  const long double t = CounterTime(context.run);
   const long double period = Parameter(variant_.period).value;
   if (period_.StartsNewPeriod(t, period)) {
     sign_ = NextSign(variant_.sign, sign_);

@@ -16,9 +16,9 @@ class SawtoothGenerator : public Block {
  public:
   explicit SawtoothGenerator(const KindInfo& kind);
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   const SawtoothVariant& variant_;

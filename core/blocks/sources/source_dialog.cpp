@@ -6,12 +6,12 @@
 
 #include "core/blocks/block.h"
 #include "core/blocks/parameter_dialog.h"
-#include "core/session/session.h"
+#include "core/blocks/run_context.h"
 
 namespace zarvex {
 
-bool AskLabelledParameters(Session& session, Block& block, std::span<const LabelledField> rows) {
-  const ProgrammaticEntry& entry = session.programmaticEntry;
+bool AskLabelledParameters(RunContext& context, Block& block, std::span<const LabelledField> rows) {
+  const ProgrammaticEntry& entry = context.programmaticEntry;
   if (entry.active) {
     const auto parameter = static_cast<std::size_t>(entry.index - 1);
     const bool edited = std::any_of(rows.begin(), rows.end(), [&](const LabelledField& row) {
@@ -27,7 +27,7 @@ bool AskLabelledParameters(Session& session, Block& block, std::span<const Label
     fields.push_back({row.parameter, std::string(row.label), named});
     markable = markable || named;
   }
-  return EditParameterDialog(session, block, fields, markable);
+  return EditParameterDialog(context, block, fields, markable);
 }
 
 }  // namespace zarvex

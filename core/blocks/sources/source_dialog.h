@@ -7,7 +7,7 @@
 namespace zarvex {
 
 class Block;
-class Session;
+class RunContext;
 
 // One row of a generator's dialog: the parameter it edits and the label the dialog shows, which
 // is not always the parameter's own name and not always in the parameter order.
@@ -20,6 +20,6 @@ struct LabelledField {
 // parameter, so a dialog of bare values shows them all disabled. A value typed into the parameter
 // table addresses the block's parameters in the order the table lists them, not the dialog's, so
 // it is applied to that parameter directly (when the dialog edits it at all). False when cancelled.
-bool AskLabelledParameters(Session& session, Block& block, std::span<const LabelledField> rows);
+bool AskLabelledParameters(RunContext& context, Block& block, std::span<const LabelledField> rows);
 
 }  // namespace zarvex

@@ -4,9 +4,9 @@
 #include <optional>
 #include <span>
 
+#include "core/blocks/run_context.h"
 #include "core/blocks/sources/source_dialog.h"
 #include "core/blocks/sources/source_time.h"
-#include "core/session/session.h"
 
 namespace zarvex {
 
@@ -99,18 +99,18 @@ const TimeFunction& FunctionOf(BlockKind kind) {
 TimeFunctionGenerator::TimeFunctionGenerator(const KindInfo& kind)
     : Block(kind), function_(FunctionOf(kind.Id())) {}
 
-void TimeFunctionGenerator::EditParameters(Session& session) {
-  if (!function_.dialog.empty()) AskLabelledParameters(session, *this, function_.dialog);
+void TimeFunctionGenerator::EditParameters(RunContext& context) {
+  if (!function_.dialog.empty()) AskLabelledParameters(context, *this, function_.dialog);
 }
 
-void TimeFunctionGenerator::Prepare(Session& /*session*/) {
+void TimeFunctionGenerator::Prepare(RunContext& /*context*/) {
   output = function_.initial;
 }
 
-void TimeFunctionGenerator::Step(Session& session) {
+void TimeFunctionGenerator::Step(RunContext& context) {
   const long double p0 = ParameterCount() > 0 ? static_cast<long double>(Parameter(0).value) : 0;
   const long double p1 = ParameterCount() > 1 ? static_cast<long double>(Parameter(1).value) : 0;
-  if (const auto y = function_.value(CounterTime(session.run), p0, p1)) output = *y;
+  if (const auto y = function_.value(CounterTime(context.run), p0, p1)) output = *y;
 }
 
 }  // namespace zarvex

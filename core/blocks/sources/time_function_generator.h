@@ -13,9 +13,9 @@ class TimeFunctionGenerator : public Block {
  public:
   explicit TimeFunctionGenerator(const KindInfo& kind);
 
-  void EditParameters(Session& session) override;
-  void Prepare(Session& session) override;
-  void Step(Session& session) override;
+  void EditParameters(RunContext& context) override;
+  void Prepare(RunContext& context) override;
+  void Step(RunContext& context) override;
 
  private:
   const TimeFunction& function_;

@@ -190,7 +190,7 @@ TEST(LinearDigitalRegulatorTest, RegulatorsShareOneSumAcrossBlocksAndRuns) {
   first.SetInput(-1.0L);
   a.Step(session);  // S = 6, y = -2 + 3 + 10 (-1 - 3)
   EXPECT_EQ(a.output.Value(), -39.0);
-  EXPECT_EQ(session.shared.at(std::string(DigitalRegulator::kSumKey)), 6.0L);
+  EXPECT_EQ(session.shared.digitalRegulator.sum, 6.0L);
 }
 
 TEST(LinearDigitalRegulatorTest, AZeroErrorChangesNothing) {
@@ -201,8 +201,8 @@ TEST(LinearDigitalRegulatorTest, AZeroErrorChangesNothing) {
   const std::vector<long double> y =
       bench.Run(0, 4, {[](long double t) { return t < 0.15L ? 2.0L : 0.0L; }});
   EXPECT_EQ(y, (std::vector<long double>{4.0L, 6.0L, 6.0L, 6.0L}));
-  EXPECT_EQ(bench.session.shared.at(std::string(DigitalRegulator::kSumKey)), 4.0L);
-  EXPECT_EQ(bench.session.shared.at(std::string(DigitalRegulator::kPreviousErrorKey)), 2.0L);
+  EXPECT_EQ(bench.session.shared.digitalRegulator.sum, 4.0L);
+  EXPECT_EQ(bench.session.shared.digitalRegulator.previousError, 2.0L);
 }
 
 }  // namespace

@@ -2,11 +2,10 @@
 
 #include <vector>
 
-#include "core/sim/connection_matrix.h"
+#include "core/blocks/block.h"
+#include "core/scheme/connection_matrix.h"
 
 namespace zarvex {
-
-class Block;
 
 // The scheme made computable: its blocks in list order, who feeds whom, and the order in which
 // the blocks are stepped. Exists only while the scheme is in the mode "Run".
@@ -16,6 +15,14 @@ struct RunPlan {
   std::vector<int> order;  // 1-based block indices in execution order
 
   [[nodiscard]] Block& At(int index) const { return *blocks[static_cast<std::size_t>(index) - 1]; }
+
+  // The blocks feeding block `index` (1-based), in list order, as the block wires them.
+  [[nodiscard]] std::vector<BlockFeed> FeedsOf(int index) const {
+    std::vector<BlockFeed> feeds;
+    for (const int i : matrix.InputsOf(index))
+      feeds.push_back({&At(i), matrix.At(i, index) == ConnectionMatrix::kMinus});
+    return feeds;
+  }
 };
 
 }  // namespace zarvex
