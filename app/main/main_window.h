@@ -8,6 +8,9 @@
 
 #include "app/editor/scheme_painter.h"
 #include "app/main/file_menu.h"
+#include "core/scheme/editor.h"
+#include "core/scheme/scheme_mode.h"
+#include "core/sim/solve_dispatcher.h"
 
 class QAbstractButton;
 class QAction;
@@ -186,7 +189,7 @@ class MainWindow : public QMainWindow, private FileMenuHost {
   void FormShow();
   void FormActivate();
   bool FormKeyDown(const QKeyEvent& key);
-  void SetMode(SchemeMode mode);
+  void SetMode(zarvex::SchemeMode mode);
   void SetRunModeCommands(bool enabled);
   void SetButtonEnabled(const char* name, bool enabled);
   void SetButtonDown(const char* name, bool down);

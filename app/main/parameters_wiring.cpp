@@ -63,12 +63,10 @@ ParameterFeatures::~ParameterFeatures() {
 
 void ParameterFeatures::ChooseLanguage(int number) {
   languages_->Choose(LanguageOfNumber(number));
-  help_->SetLanguage(languages_->State().checked);
 }
 
 void ParameterFeatures::ReadLanguage() {
   languages_->ReadLanguage();
-  help_->SetLanguage(languages_->State().checked);
 }
 
 void ParameterFeatures::WriteLanguage() {

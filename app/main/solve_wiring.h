@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "core/sim/solve_dispatcher.h"
+
 namespace zarvex {
 class Editor;
 }

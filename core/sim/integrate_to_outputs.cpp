@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/sim/divergence_check.h"
-#include "core/sim/run_settings.h"
+#include "core/blocks/run_state.h"
 #include "core/sim/runge_kutta_stepper.h"
 #include "core/sim/scheme_system.h"
 #include "core/sim/step_controller.h"

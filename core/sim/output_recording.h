@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sim/run_settings.h"
+#include "core/blocks/run_state.h"
 
 namespace zarvex {
 

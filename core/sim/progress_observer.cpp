@@ -1,6 +1,6 @@
 #include "core/sim/progress_observer.h"
 
-#include "core/sim/run_settings.h"
+#include "core/blocks/run_state.h"
 #include "core/text/number_format.h"
 #include "core/ui/ui.h"
 

@@ -154,7 +154,7 @@ void EditorCommandsTest::leavingTheAdvancedEditorByAKeyUnlocksTheModes() {
   QVERIFY(!f.Main().Button(QStringLiteral("editor"))->isChecked());
   for (const char* name : {"EditBtn", "BankBtn", "RunBtn", "SolveBtn"})
     QVERIFY2(Enabled(f, name), name);
-  QVERIFY(f.Main().Action(QStringLiteral("Run2"))->isEnabled() == (mode == SchemeMode::kEdit));
+  QVERIFY(f.Main().Action(QStringLiteral("Run2"))->isEnabled() == (mode == "Edit"));
 }
 
 }  // namespace zarvex::app::testing

@@ -58,7 +58,7 @@ bool AllEnabled(const MainWindow& w, const QStringList& names, bool enabled) {
 // The run in the main window's place of the solve wiring: it records what it is asked.
 struct ScriptedRun : SolveWiring {
   bool PrepareRun() override { return prepare ? prepare() : true; }
-  void DispatchSolve(int code) override { dispatched = code; }
+  void DispatchSolve(SolveCode code) override { dispatched = static_cast<int>(code); }
   void RunKey(int) override {}
   void ReleaseRunArrays() override { released = true; }
 
@@ -281,8 +281,8 @@ void MainWindowTest::modesSwitchTheCommandGroups() {
   QVERIFY(AllEnabled(w, kEditCommands, editCommands));
   QCOMPARE(!w.Bank().isHidden(), bankShown);
   QCOMPARE(w.Button("BankBtn")->isChecked(), bankShown);
-  QCOMPARE(w.Button("RunBtn")->isChecked(), mode == SchemeMode::kRun);
-  QCOMPARE(w.Button("EditBtn")->isChecked(), mode == SchemeMode::kEdit);
+  QCOMPARE(w.Button("RunBtn")->isChecked(), mode == "Run");
+  QCOMPARE(w.Button("EditBtn")->isChecked(), mode == "Edit");
 }
 
 void MainWindowTest::aFailedCheckReturnsToEdit() {
