@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -12,8 +13,11 @@ namespace zarvex {
 RunOutcome RunConstantStep(Session& session, const RunPacing& pacing) {
   RunState& run = session.run;
   ConstantStepper stepper(*session.plan);
-  ProgressObserver progress(session.ui(), run,
-                            PollThrottle(pacing, pacing.constantStepsPerClockReading));
+  ProgressObserver progress(session.ui(), run, PollThrottle(pacing));
+  // Every step is an output point, but one of a few nanoseconds: the throttle is asked at every
+  // so many of them only, counted down here where the count stays in a register.
+  const int stepsPerAsk = std::max(pacing.constantStepsPerClockReading, 1);
+  int untilAsked = 1;
 
   session.ui().Progress(0.0, {});
   stepper.Prepare(session);
@@ -33,8 +37,10 @@ RunOutcome RunConstantStep(Session& session, const RunPacing& pacing) {
       abandoned = true;
       failure = e.what();
     }
-    // Every step is an output point.
-    progress.AtOutputPoint(run.t);
+    if (--untilAsked == 0) {
+      untilAsked = stepsPerAsk;
+      progress.AtOutputPoint(run.t);
+    }
     if (run.stop) break;
   }
 

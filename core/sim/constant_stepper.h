@@ -25,17 +25,25 @@ class ConstantStepper {
 
   // Steps every block at the session's run.i and run.t. False when an output passed the
   // divergence limit or the optimiser asked to stop: the blocks after that one are not stepped.
-  // A block that throws leaves the exception to the caller; Stepping() names it either way.
+  // A block that throws leaves the exception to the caller; Stepping() names the block either way.
   bool Step(Session& session) {
+    // The block is noted only when the step ends early, which keeps the loop free of stores.
     for (Block* b : order_) {
-      stepping_ = b;
-      b->Step(session);
-      if (DivergenceCheck::Beyond(b->output) || session.run.optimisationStop) return false;
+      try {
+        b->Step(session);
+      } catch (...) {
+        stepping_ = b;
+        throw;
+      }
+      if (DivergenceCheck::Beyond(b->output) || session.run.optimisationStop) {
+        stepping_ = b;
+        return false;
+      }
     }
     return true;
   }
 
-  // The block stepped last.
+  // The block at which the last step ended early.
   [[nodiscard]] const Block* Stepping() const { return stepping_; }
 
  private:

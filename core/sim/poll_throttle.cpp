@@ -1,14 +1,12 @@
 #include "core/sim/poll_throttle.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace zarvex {
 
-PollThrottle::PollThrottle(RunPacing pacing, int callsPerReading)
-    : pacing_(std::move(pacing)), callsPerReading_(std::max(callsPerReading, 1)) {}
+PollThrottle::PollThrottle(RunPacing pacing) : pacing_(std::move(pacing)) {}
 
-bool PollThrottle::IntervalPassed() {
+bool PollThrottle::Due() {
   const auto now = pacing_.clock();
   if (looked_ && now - last_ < pacing_.interval) return false;
   looked_ = true;

@@ -13,8 +13,9 @@ struct RunPacing {
 
   std::chrono::steady_clock::duration interval = std::chrono::milliseconds(50);
   Clock clock = [] { return std::chrono::steady_clock::now(); };
-  // A constant step is an output point at every step, of a few nanoseconds each: the clock is
-  // read only at every this many of them, which still comes round well within the interval.
+  // A constant step is an output point at every step, of a few nanoseconds each: the throttle
+  // (and so the clock) is asked at every this many of them only, which still comes round well
+  // within the interval.
   int constantStepsPerClockReading = 256;
 };
 

@@ -32,8 +32,8 @@ RunOutcome RunVariableStep(Session& session, const RunPacing& pacing) {
   run.i = 0;
 
   OutputRecording recording(run);
-  // The output points are few and far between in computing time: the clock is read at each.
-  ProgressObserver progress(session.ui(), run, PollThrottle(pacing, 1));
+  // The output points are few and far between in computing time: the throttle is asked at each.
+  ProgressObserver progress(session.ui(), run, PollThrottle(pacing));
   IntegrationResult result;
   try {
     result = IntegrateToOutputs(system, run, session.settings.eps, [&](long double t) {

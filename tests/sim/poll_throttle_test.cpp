@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <vector>
 
 namespace zarvex {
 namespace {
@@ -29,7 +28,7 @@ struct TestClock {
 
 TEST(PollThrottleTest, TheFirstLookIsDueAtOnceAndTheNextOnceTheIntervalHasPassed) {
   TestClock clock;
-  PollThrottle throttle(clock.Pacing(milliseconds(50)), 1);
+  PollThrottle throttle(clock.Pacing(milliseconds(50)));
   EXPECT_TRUE(throttle.Due());
   EXPECT_FALSE(throttle.Due());
   clock.now += milliseconds(49);
@@ -44,24 +43,16 @@ TEST(PollThrottleTest, TheFirstLookIsDueAtOnceAndTheNextOnceTheIntervalHasPassed
   EXPECT_EQ(clock.readings, 6);
 }
 
-TEST(PollThrottleTest, TheClockIsReadOnlyAtEveryNthCall) {
-  struct Case {
-    int callsPerReading;
-    int calls;
-    int readings;  // calls 1, 1 + n, 1 + 2n, ...
-  };
-  for (const Case c : std::vector<Case>{{1, 10, 10}, {4, 10, 3}, {256, 1000, 4}, {0, 5, 5}}) {
-    TestClock clock;
-    PollThrottle throttle(clock.Pacing(milliseconds(50)), c.callsPerReading);
-    int due = 0;
-    for (int k = 0; k < c.calls; ++k) {
-      // Each call is a full interval after the one before: every reading finds a look due.
-      if (throttle.Due()) ++due;
-      clock.now += milliseconds(50);
-    }
-    EXPECT_EQ(clock.readings, c.readings) << "every " << c.callsPerReading;
-    EXPECT_EQ(due, c.readings) << "every " << c.callsPerReading;
+// However often it is asked, a clock that stands still lets one look through.
+TEST(PollThrottleTest, AClockThatStandsStillLetsOneLookThrough) {
+  TestClock clock;
+  PollThrottle throttle(clock.Pacing(milliseconds(50)));
+  int due = 0;
+  for (int k = 0; k < 1000; ++k) {
+    if (throttle.Due()) ++due;
   }
+  EXPECT_EQ(due, 1);
+  EXPECT_EQ(clock.readings, 1000);
 }
 
 }  // namespace
