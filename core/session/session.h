@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/graphs/curve_slots.h"
 #include "core/scheme/scheme.h"
 #include "core/sim/run_plan.h"
 #include "core/sim/run_settings.h"
@@ -43,6 +44,8 @@ class Session {
   // Values shared by every block of a kind for the whole program (e.g. the digital regulators'
   // common sum), by name.
   std::map<std::string, long double> shared;
+  // The graph viewer's five curve slots: they outlive a closed viewer until the next graphs.
+  CurveSlots curves;
 
  private:
   Ui& ui_;
