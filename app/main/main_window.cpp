@@ -458,7 +458,7 @@ void MainWindow::RefillDescriptionsTable() {
 
 void MainWindow::PrintPrew1Click() {
   PrintPreviewWindow& preview = services_.windows.Preview();
-  preview.SetPicture(PrintPicture(session_->scheme, labels_));
+  preview.SetPicture(SchemePrintout(session_->scheme, labels_));
   status_->SetInfo(QStringLiteral("Printing..."));
   preview.exec();
   preview.SetPicture(QImage());
@@ -475,8 +475,8 @@ void MainWindow::Print1Click() {
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
   status_->SetInfo(QStringLiteral("Printing..."));
-  const QImage picture = PrintPicture(session_->scheme, labels_);
-  if (!picture.isNull()) PrintPictureOn(printer, picture);
+  const Printout printout = SchemePrintout(session_->scheme, labels_);
+  if (!printout.IsNull()) PrintPictureOn(printer, printout);
   status_->SetInfo(QString());
 }
 

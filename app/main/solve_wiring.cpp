@@ -73,6 +73,7 @@ class SolveWiring : public QObject {
     services.pointsTable =
         qobject_cast<PointsTableWindow*>(windows.Window(QStringLiteral("TPntGridForm")));
     services.variableStep = [this] { return session_.settings.variable; };
+    services.slots = &session_.curves;
     const TextPads pads = InstallTextPads(windows, &main_);
     services.titlePad = pads.title;
     services.commentsPad = pads.comments;
