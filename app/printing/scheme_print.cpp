@@ -41,7 +41,7 @@ QSize PrintPictureSize(const QRect& cells) {
 
 namespace {
 
-// The part of the surface the print covers, in logical pixels.
+// The area of the surface the print covers, in logical pixels.
 QRect PrintArea(const QRect& cells, const SchemePainter& scene) {
   // The labels of the blocks on the outer rows and columns lie beyond the cells; the picture
   // grows to hold them rather than cut them.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/numeric/real6.h"
 #include <map>
 #include <optional>
 #include <string>
 
 #include "core/graphs/curve_slots.h"
+#include "core/numeric/real6.h"
 #include "core/scheme/scheme.h"
 #include "core/sim/run_plan.h"
 #include "core/sim/run_settings.h"
