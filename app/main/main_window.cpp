@@ -248,7 +248,7 @@ void MainWindow::RefillDescriptionsTable() {
 
 void MainWindow::ShowPrintPreview() {
   PrintPreviewWindow& preview = services_.windows.Preview();
-  preview.SetPicture(PrintPicture(session_->scheme, labels_));
+  preview.SetPicture(SchemePrintout(session_->scheme, labels_));
   status_->SetInfo(QStringLiteral("Printing..."));
   preview.exec();
   preview.SetPicture(QImage());
@@ -265,8 +265,8 @@ void MainWindow::PrintScheme() {
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() != QDialog::Accepted) return;
   status_->SetInfo(QStringLiteral("Printing..."));
-  const QImage picture = PrintPicture(session_->scheme, labels_);
-  if (!picture.isNull()) PrintPictureOn(printer, picture);
+  const Printout printout = SchemePrintout(session_->scheme, labels_);
+  if (!printout.IsNull()) PrintPictureOn(printer, printout);
   status_->SetInfo(QString());
 }
 

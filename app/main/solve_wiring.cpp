@@ -66,6 +66,7 @@ class DispatcherWiring : public QObject, public SolveWiring {
     services.preview = &windows.Preview();
     services.pointsTable = &windows.PointsTable();
     services.variableStep = [this] { return session_.settings.variable; };
+    services.slots = &session_.curves;
     services.titlePad = &windows.TitlePad();
     services.commentsPad = &windows.CommentsPad();
     const QDir points(QDir::current().filePath(QStringLiteral("Points")));

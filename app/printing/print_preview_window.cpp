@@ -295,8 +295,17 @@ void PrintPreviewWindow::PaintPicture(QPainter& painter, const QRectF& target,
   painter.restore();
 }
 
+void PrintPreviewWindow::SetPicture(const Printout& printout) {
+  SetPicture(printout.image);
+  if (printout.IsNull()) return;
+  paint_ = printout.paint;
+  paintSize_ = QSizeF(printout.size);
+}
+
 void PrintPreviewWindow::SetPicture(const QImage& picture) {
   picture_ = picture;
+  paint_ = nullptr;
+  paintSize_ = QSizeF();
   lineArt_.reset();
   shown_ = QImage();
   shownZoom_ = 0;
@@ -326,10 +335,19 @@ bool PrintPreviewWindow::PrintJob() {
   if (!painter.begin(printer_.get())) return false;
   const double dots = printer_->resolution() / kScreenDpi;
   const QRect place = PictureOnPage();
-  PaintPicture(painter,
-               QRectF(std::round(dots * place.x()), std::round(dots * place.y()),
-                      std::round(dots * place.width()), std::round(dots * place.height())),
-               picture_);
+  const QRectF target(std::round(dots * place.x()), std::round(dots * place.y()),
+                      std::round(dots * place.width()), std::round(dots * place.height()));
+  if (paint_ && !paintSize_.isEmpty()) {
+    // Drawn where the preview put it, at its zoom, by the painters themselves.
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / paintSize_.width(), target.height() / paintSize_.height());
+    painter.setClipRect(QRectF(QPointF(0, 0), paintSize_));
+    paint_(painter);
+    painter.restore();
+  } else {
+    PaintPicture(painter, target, picture_);
+  }
   // The job ends in every case, so a failed drawing never leaves a half-open document.
   return painter.end();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/printing/scheme_print.h"
 #include "core/graphs/line_art.h"
 #include "core/lang/language.h"
 
@@ -39,6 +40,9 @@ class PrintPreviewWindow : public QDialog {
 
   // The hidden picture that the preview shows and prints; placing starts afresh.
   void SetPicture(const QImage& picture);
+  // A picture the printer and PDF files take as drawn: lines and text, not pixels. The preview
+  // shows its image.
+  void SetPicture(const Printout& printout);
   [[nodiscard]] const QImage& Picture() const { return picture_; }
   [[nodiscard]] QPrinter& Printer() const { return *printer_; }
 
@@ -90,6 +94,8 @@ class PrintPreviewWindow : public QDialog {
   QScrollArea* scroll_;
   PreviewPage* page_;
   QImage picture_;
+  PicturePainter paint_;
+  QSizeF paintSize_;
   std::optional<LineArt> lineArt_;
   QImage shown_;
   int shownZoom_ = 0;  // picture zoom times page zoom that shown_ was made for

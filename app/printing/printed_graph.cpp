@@ -27,8 +27,26 @@ TextBlock Measure(const PrintedText& text, const QPaintDevice* device) {
   return block;
 }
 
+// The page is measured as on a screen of 96 dots an inch, where a logical pixel is a dot.
+const QImage& ScreenDevice() {
+  static const QImage device(1, 1, QImage::Format_RGB32);
+  return device;
+}
+
+// A font sized in points grows with the device's dots an inch, and the painter's transform
+// grows it again: it is shrunk so that it covers on the device the logical pixels it covers on
+// the screen.
+QFont OnDevice(QFont font, const QPainter& painter) {
+  const QPaintDevice* device = painter.device();
+  if (device == nullptr || font.pointSizeF() <= 0) return font;
+  const double dpi = device->logicalDpiY();
+  const double screenDpi = ScreenDevice().logicalDpiY();
+  if (dpi > 0 && dpi != screenDpi) font.setPointSizeF(font.pointSizeF() * screenDpi / dpi);
+  return font;
+}
+
 void DrawBlock(QPainter& painter, const TextBlock& block, const QFont& font, int top) {
-  painter.setFont(font);
+  painter.setFont(OnDevice(font, painter));
   int y = top + block.ascent;
   for (const QString& line : block.lines) {
     painter.drawText(QPoint(kPrintedTextLeft, y), line);
@@ -58,6 +76,49 @@ QStringList PrintedLines(const QString& text) {
   return lines;
 }
 
+namespace {
+
+void PaintPage(QPainter& painter, const TextBlock& top, const TextBlock& bottom, QSize pictureSize,
+               const std::function<void(QPainter&)>& picture, const PrintedText& title,
+               const PrintedText& comments, const std::vector<PrintedLabel>& labels) {
+  painter.save();
+  painter.setPen(Qt::black);
+  DrawBlock(painter, top, title.font, 0);
+  painter.save();
+  painter.translate(0, top.Height());
+  picture(painter);
+  painter.restore();
+  painter.setPen(Qt::black);
+  for (const PrintedLabel& label : labels) {
+    painter.setFont(OnDevice(label.font, painter));
+    const QFontMetrics metrics(label.font, &ScreenDevice());
+    painter.drawText(QPoint(label.at.x(), top.Height() + label.at.y() + metrics.ascent()),
+                     label.text);
+  }
+  DrawBlock(painter, bottom, comments.font, top.Height() + pictureSize.height());
+  painter.restore();
+}
+
+}  // namespace
+
+QSize PrintedGraphSize(QSize pictureSize, const PrintedText& title, const PrintedText& comments) {
+  const TextBlock top = Measure(title, &ScreenDevice());
+  const TextBlock bottom = Measure(comments, &ScreenDevice());
+  // Long lines widen the page rather than being cut at the picture's edge.
+  return {std::max(
+              {pictureSize.width(), kPrintedTextLeft + top.width, kPrintedTextLeft + bottom.width}),
+          top.Height() + pictureSize.height() + bottom.Height()};
+}
+
+void PaintPrintedGraph(QPainter& painter, QSize pictureSize,
+                       const std::function<void(QPainter&)>& picture, const PrintedText& title,
+                       const PrintedText& comments, const std::vector<PrintedLabel>& labels) {
+  const QSize size = PrintedGraphSize(pictureSize, title, comments);
+  painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+  PaintPage(painter, Measure(title, &ScreenDevice()), Measure(comments, &ScreenDevice()),
+            pictureSize, picture, title, comments, labels);
+}
+
 QImage ComposePrintedGraph(const QImage& screenPicture, const PrintedText& title,
                            const PrintedText& comments, const std::vector<PrintedLabel>& labels) {
   const QImage picture = OnPaper(screenPicture);
@@ -74,16 +135,9 @@ QImage ComposePrintedGraph(const QImage& screenPicture, const PrintedText& title
   page.setDotsPerMeterY(picture.dotsPerMeterY());
   page.fill(Qt::white);
   QPainter painter(&page);
-  painter.setPen(Qt::black);
-  DrawBlock(painter, top, title.font, 0);
-  painter.drawImage(QPoint(0, top.Height()), picture);
-  for (const PrintedLabel& label : labels) {
-    painter.setFont(label.font);
-    const QFontMetrics metrics(label.font, &page);
-    painter.drawText(QPoint(label.at.x(), top.Height() + label.at.y() + metrics.ascent()),
-                     label.text);
-  }
-  DrawBlock(painter, bottom, comments.font, top.Height() + picture.height());
+  PaintPage(
+      painter, top, bottom, picture.size(),
+      [&picture](QPainter& p) { p.drawImage(QPoint(0, 0), picture); }, title, comments, labels);
   painter.end();
   return page;
 }

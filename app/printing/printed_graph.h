@@ -4,7 +4,10 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <vector>
+
+class QPainter;
 
 namespace zarvex::app {
 
@@ -33,5 +36,13 @@ QStringList PrintedLines(const QString& text);
 // text and labels it is the picture itself, recoloured.
 QImage ComposePrintedGraph(const QImage& screenPicture, const PrintedText& title,
                            const PrintedText& comments, const std::vector<PrintedLabel>& labels);
+
+// The same page drawn by painters: `picture` paints the picture (already black on white) of
+// `pictureSize` logical pixels with its top-left corner at the painter's origin. The page is
+// laid out in logical pixels, one per screen pixel, whatever device the painter is on.
+QSize PrintedGraphSize(QSize pictureSize, const PrintedText& title, const PrintedText& comments);
+void PaintPrintedGraph(QPainter& painter, QSize pictureSize,
+                       const std::function<void(QPainter&)>& picture, const PrintedText& title,
+                       const PrintedText& comments, const std::vector<PrintedLabel>& labels);
 
 }  // namespace zarvex::app

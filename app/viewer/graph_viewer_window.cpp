@@ -67,7 +67,6 @@ namespace {
 
 constexpr int kWindowWidth = 700;
 constexpr int kWindowHeight = 520 + 35;
-constexpr int kJumpCode = 0x100;  // a click in the points table; never a key
 
 QString Q(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -87,11 +86,6 @@ int ExitVirtualKey(int code) {
     default:
       return key::kEscape;
   }
-}
-
-bool IsExit(int code) {
-  return code == viewer_key::kEscape || code == viewer_key::kHome || code == viewer_key::kPageUp ||
-         code == viewer_key::kEnd || code == viewer_key::kPageDown;
 }
 
 std::optional<int> CodeOfKey(int qtKey) {
@@ -152,11 +146,12 @@ GraphViewerWindow::~GraphViewerWindow() = default;
 
 void GraphViewerWindow::SetServices(Services services) {
   services_ = std::move(services);
+  session_.UseSlots(services_.slots != nullptr ? *services_.slots : ownSlots_);
   if (PointsTableWindow* table = services_.pointsTable) {
     connect(table, &PointsTableWindow::pointClicked, this, [this](int index) {
       if (!Tracing()) return;
-      jumpTo_ = index;
-      PostKey(kJumpCode);
+      session_.PickPoint(index);
+      PostKey(viewer_key::kWake);
     });
     connect(table, &PointsTableWindow::viewerWanted, this, [this] {
       raise();
@@ -175,7 +170,9 @@ void GraphViewerWindow::SetFontChooser(FontChooser chooser) {
 }
 
 void GraphViewerWindow::ShowLanguage() {
-  title_ = Q(GraphTitle(graphKind_, CurrentLanguage()));
+  const Language language = CurrentLanguage();
+  session_.SetLanguage(language);
+  title_ = Q(GraphTitle(session_.GraphKind(), language));
   UpdateCaption();
   UpdateScaleCaptions();
   pointButton_->setToolTip(Q(SharedTextsOf(CurrentLanguage()).firstPoint));
@@ -273,8 +270,9 @@ void GraphViewerWindow::BuildWindow() {
   connect(arithmeticButton_, &QPushButton::toggled, arithmetic_, &QWidget::setVisible);
   connect(arithmetic_, &ArithmeticPanel::solveRequested, this, [this] {
     // A running trace ends first; the loop then combines.
-    arithmeticPending_ = true;
-    PostKey(kJumpCode);
+    session_.AskCombine(arithmetic_->FirstSlot(), arithmetic_->Operation(),
+                        arithmetic_->SecondSlot());
+    PostKey(viewer_key::kWake);
   });
 
   comments_ = new GraphComments(*canvas_, this);
@@ -376,186 +374,79 @@ int GraphViewerWindow::ReadKey() {
 }
 
 int GraphViewerWindow::ShowGraphs(const GraphRequest& request) {
-  ++depth_;
-  slots_.Show(request);
-  graphKind_ = request.graphKind;
-  crosses_ = request.crosses;
-  title_ = Q(GraphTitle(graphKind_, CurrentLanguage()));
-  if (depth_ == 1) closing_ = false;
+  if (!session_.Running()) closing_ = false;
+  session_.Show(request);
+  const int depth = session_.Depth();
+  session_.SetLanguage(CurrentLanguage());
+  title_ = Q(GraphTitle(session_.GraphKind(), CurrentLanguage()));
   pending_ = 0;
   UpdateCaption();
   UpdateButtons();
+  UpdatePointButton();
   Redraw();
   show();
   raise();
   activateWindow();
-  const int code = RunLoop();
-  --depth_;
-  if (depth_ == 0) {
-    traceIndex_.reset();
+  const int code = RunLoop(depth);
+  if (!session_.Running()) {
     if (services_.pointsTable != nullptr) services_.pointsTable->hide();
     CloseComments();
     hide();
     closing_ = false;
   }
-  return ExitVirtualKey(closing_ ? viewer_key::kEscape : code);
+  return ExitVirtualKey(code);
 }
 
-int GraphViewerWindow::RunLoop() {
-  for (;;) {
+// The window stays modal by a loop of its own: it only reads keys and hands them to the session
+// until the view it opened has ended.
+int GraphViewerWindow::RunLoop(int depth) {
+  while (session_.Depth() >= depth) {
     const int code = ReadKey();
-    if (closing_) return viewer_key::kEscape;
-    const int current = slots_.Current();
-    switch (code) {
-      case viewer_key::kEnter:
-        EnterKey();
-        break;
-      case viewer_key::kTab:
-      case viewer_key::kUp:
-      case viewer_key::kDown:
-        if (slots_.Filled(current)) {
-          Trace(false);
-          Redraw();
-        }
-        break;
-      case viewer_key::kLeft:
-        slots_.SelectPrevious();
-        SelectSlot(slots_.Current());
-        break;
-      case viewer_key::kRight:
-        slots_.SelectNext();
-        SelectSlot(slots_.Current());
-        break;
-      case viewer_key::kMagnifier:
-      case 'l':
-        if (depth_ > 1) return viewer_key::kEscape;
-        if (slots_.Filled(current)) Magnify();
-        break;
-      case viewer_key::kDelete:
-        DeleteCurrent();
-        break;
-      default:
-        if (IsExit(code)) return code;
-        break;
+    if (closing_) {
+      Apply(session_.Close());
+      return viewer_key::kEscape;
     }
-    if (arithmeticPending_) {
-      arithmeticPending_ = false;
-      Combine();
-    }
-    if (closing_) return viewer_key::kEscape;
+    Apply(session_.Press(code));
   }
+  return closing_ ? viewer_key::kEscape : session_.ExitCode();
 }
 
-void GraphViewerWindow::Trace(bool marking, int* firstMark, int* secondMark) {
-  const Curve& curve = slots_.At(slots_.Current());
-  const int count = static_cast<int>(curve.Size());
-  if (count == 0) return;
-  int index = std::clamp(slots_.Cursor(slots_.Current()), 0, count - 1);
-  int marks = 0;
-  bool fromTable = false;
-  traceIndex_ = index;
-  for (;;) {
-    traceIndex_ = index;
-    slots_.SetCursor(slots_.Current(), index);
-    if (!fromTable && services_.pointsTable != nullptr) services_.pointsTable->SelectPoint(index);
-    fromTable = false;
+void GraphViewerWindow::Apply(const ViewerReaction& reaction) {
+  if (!reaction.message.empty() && services_.ui != nullptr) services_.ui->InfoBox(reaction.message);
+  if (reaction.openOrSave) EnterKey();
+  if (reaction.newView) {
+    // A magnified stretch starts with no key waiting, as a fresh view does.
+    pending_ = 0;
+    show();
+    raise();
+    activateWindow();
+  }
+  UpdatePointButton();
+  if (reaction.redraw || reaction.selection) UpdateButtons();
+  if (reaction.redraw) {
+    Redraw();
+  } else if (reaction.selection) {
+    RefillTable();
+  }
+  if (reaction.crosshair) {
+    if (reaction.selectPoint && services_.pointsTable != nullptr)
+      if (const std::optional<int> index = session_.TraceIndex())
+        services_.pointsTable->SelectPoint(*index);
     canvas_->update();
-    const int code = ReadKey();
-    if (closing_ || code == viewer_key::kEscape || arithmeticPending_) break;
-    if (code == kJumpCode && jumpTo_) {
-      index = std::clamp(*std::exchange(jumpTo_, std::nullopt), 0, count - 1);
-      fromTable = true;
-      continue;
-    }
-    if (marking && code == viewer_key::kEnter) {
-      if (marks == 0) {
-        *firstMark = index;
-        pointButton_->setToolTip(Q(SharedTextsOf(CurrentLanguage()).secondPoint));
-        marks = 1;
-        continue;
-      }
-      *secondMark = index;
-      marks = 2;
-      break;
-    }
-    switch (code) {
-      case viewer_key::kUp:
-        index = TraceStep(index, count, TraceKey::kUp);
-        break;
-      case viewer_key::kDown:
-        index = TraceStep(index, count, TraceKey::kDown);
-        break;
-      case viewer_key::kTab:
-        index = TraceStep(index, count, TraceKey::kTab);
-        break;
-      case viewer_key::kEnter:
-        index = TraceStep(index, count, TraceKey::kEnter);
-        break;
-      default:
-        break;
-    }
   }
-  pointButton_->setToolTip(Q(SharedTextsOf(CurrentLanguage()).firstPoint));
-  if (marking && marks < 2 && firstMark != nullptr) *firstMark = -1;
-  traceIndex_.reset();
-  canvas_->update();
 }
 
-void GraphViewerWindow::Magnify() {
-  pointButton_->show();
-  int first = -1;
-  int second = -1;
-  Trace(true, &first, &second);
-  pointButton_->hide();
-  if (first < 0 || second < 0) {
-    Redraw();
-    return;
-  }
-  const std::optional<Curve> part = MagnifiedCurve(slots_.At(slots_.Current()), first, second,
-                                                   MagnifierSlotName(CurrentLanguage()));
-  if (!part) {
-    if (services_.ui != nullptr)
-      services_.ui->InfoBox(std::string(TooFewPointsMessage(CurrentLanguage())));
-    Redraw();
-    return;
-  }
-  const CurveSlots outer = slots_;
-  const int kind = graphKind_;
-  const bool crosses = crosses_;
-  GraphRequest request;
-  request.slots.push_back(*part);
-  request.graphKind = kind;
-  ShowGraphs(request);
-  slots_ = outer;
-  graphKind_ = kind;
-  crosses_ = crosses;
-  UpdateCaption();
-  UpdateButtons();
-  Redraw();
-}
-
-void GraphViewerWindow::Combine() {
-  const CombineResult result = CombineIntoFreeSlot(
-      slots_, arithmetic_->FirstSlot(), arithmetic_->Operation(), arithmetic_->SecondSlot());
-  if (result.status != CombineResult::Status::kDone) {
-    if (services_.ui != nullptr) services_.ui->InfoBox(CombineMessage(result.status));
-    return;
-  }
-  UpdateButtons();
-  Redraw();
-}
-
-void GraphViewerWindow::DeleteCurrent() {
-  const int current = slots_.Current();
-  if (!slots_.Filled(current)) return;
-  slots_.Clear(current);
-  UpdateButtons();
-  Redraw();
+void GraphViewerWindow::UpdatePointButton() {
+  // The point button gives the magnifier's marks; its hint tells which one is next.
+  pointButton_->setVisible(session_.Marking());
+  const SharedTexts& texts = SharedTextsOf(CurrentLanguage());
+  pointButton_->setToolTip(
+      Q(session_.Marking() && session_.Marks() == 1 ? texts.secondPoint : texts.firstPoint));
 }
 
 void GraphViewerWindow::SelectSlot(int slot) {
   if (Tracing()) PostKey(viewer_key::kEscape);
-  slots_.Select(slot);
+  MutableSlots().Select(slot);
   UpdateButtons();
   RefillTable();
 }
@@ -563,7 +454,7 @@ void GraphViewerWindow::SelectSlot(int slot) {
 // ---- Points files --------------------------------------------------------------------------
 
 void GraphViewerWindow::EnterKey() {
-  if (slots_.Filled(slots_.Current())) {
+  if (Slots().Filled(Slots().Current())) {
     SaveAs();
   } else {
     OpenPoints();
@@ -600,7 +491,7 @@ void GraphViewerWindow::OpenPoints() {
       return;
     }
     if (read.outcome != PointsReadResult::Outcome::kLoaded) return;
-    slots_.Fill(slots_.Current(), std::move(read.curve));
+    MutableSlots().Fill(Slots().Current(), std::move(read.curve));
   } catch (const std::exception& e) {
     if (services_.ui != nullptr) services_.ui->ErrorBox(e.what());
     return;
@@ -619,7 +510,7 @@ void GraphViewerWindow::Save() {
 }
 
 void GraphViewerWindow::SaveAs() {
-  if (services_.dialogs == nullptr || !slots_.Filled(slots_.Current())) return;
+  if (services_.dialogs == nullptr || !Slots().Filled(Slots().Current())) return;
   const std::optional<QString> name = ChooseFile(true, PointsFilters(), QStringLiteral("pnt"));
   if (!name) return;
   pointsFile_ = *name;
@@ -627,10 +518,10 @@ void GraphViewerWindow::SaveAs() {
 }
 
 void GraphViewerWindow::WritePoints(const QString& path) {
-  if (!slots_.Filled(slots_.Current())) return;
+  if (!Slots().Filled(Slots().Current())) return;
   const bool variable = services_.variableStep ? services_.variableStep() : false;
   try {
-    WritePointsFile(path.toStdString(), slots_.At(slots_.Current()), title_.toStdString(),
+    WritePointsFile(path.toStdString(), Slots().At(Slots().Current()), title_.toStdString(),
                     variable);
   } catch (const std::exception& e) {
     if (services_.ui != nullptr) services_.ui->ErrorBox(e.what());
@@ -645,7 +536,8 @@ QSize GraphViewerWindow::PictureSize() const {
 
 void GraphViewerWindow::Redraw() {
   const QSize size = PictureSize();
-  picture_ = LayoutGraph(slots_, size.width(), size.height(), graphKind_, crosses_);
+  picture_ =
+      LayoutGraph(Slots(), size.width(), size.height(), session_.GraphKind(), session_.Crosses());
   UpdateScaleCaptions();
   canvas_->update();
   RefillTable();
@@ -682,27 +574,25 @@ void GraphViewerWindow::UpdateButtons() {
   for (int slot = 1; slot <= CurveSlots::kCount; ++slot) {
     QPushButton* button = SlotButton(slot);
     // Observer curves start with a tab; a button shows the name without it.
-    button->setText(QString::fromStdString(slots_.ButtonText(slot)).trimmed());
-    button->setChecked(slot == slots_.Current());
+    button->setText(QString::fromStdString(Slots().ButtonText(slot)).trimmed());
+    button->setChecked(slot == Slots().Current());
   }
-  const bool named = slots_.Filled(slots_.Current());
+  const bool named = Slots().Filled(Slots().Current());
   stepDown_->setEnabled(named);
   stepUp_->setEnabled(named);
 }
 
 void GraphViewerWindow::RefillTable() {
   if (services_.pointsTable == nullptr) return;
-  const int current = slots_.Current();
-  services_.pointsTable->Fill(slots_.Filled(current) ? &slots_.At(current) : nullptr);
+  const int current = Slots().Current();
+  services_.pointsTable->Fill(Slots().Filled(current) ? &Slots().At(current) : nullptr);
 }
 
 std::optional<GraphCrosshair> GraphViewerWindow::Crosshair() const {
-  if (!traceIndex_ || !picture_.drawn || !slots_.Filled(slots_.Current())) return std::nullopt;
-  const Curve& curve = slots_.At(slots_.Current());
-  const auto i = static_cast<std::size_t>(*traceIndex_);
-  if (i >= curve.Size()) return std::nullopt;
-  return GraphCrosshair{picture_.scale.ToPixel(curve.x[i], curve.y[i]), TraceReadout(curve.x[i]),
-                        TraceReadout(curve.y[i])};
+  const auto point = session_.TracedPoint();
+  if (!point || !picture_.drawn) return std::nullopt;
+  const auto [x, y] = *point;
+  return GraphCrosshair{picture_.scale.ToPixel(x, y), TraceReadout(x), TraceReadout(y)};
 }
 
 QImage GraphViewerWindow::ScreenImage() const {
@@ -715,18 +605,46 @@ QImage GraphViewerWindow::ScreenImage() const {
   return image;
 }
 
-QImage GraphViewerWindow::PrintImage() const {
-  const QSize size = PictureSize();
-  const auto text = [](const TextPadWindow* pad) {
-    return pad != nullptr ? PrintedText{pad->Text(), pad->TextFont()} : PrintedText{};
-  };
+PrintedText GraphViewerWindow::PadText(const TextPadWindow* pad) {
+  return pad != nullptr ? PrintedText{pad->Text(), pad->TextFont()} : PrintedText{};
+}
+
+std::vector<PrintedLabel> GraphViewerWindow::PrintedLabels() const {
   // The comment labels stand on the picture, which lies under the title's band.
   std::vector<PrintedLabel> labels = comments_->Printed();
   for (PrintedLabel& label : labels)
     label.at.ry() += kCaptionBand;
+  return labels;
+}
+
+QImage GraphViewerWindow::PrintImage() const {
+  const QSize size = PictureSize();
   return ComposePrintedGraph(
       WithCaptions(RenderGraph(picture_, size.width(), size.height()), Captions()),
-      text(services_.titlePad), text(services_.commentsPad), labels);
+      PadText(services_.titlePad), PadText(services_.commentsPad), PrintedLabels());
+}
+
+Printout GraphViewerWindow::PagePrintout() const {
+  const QSize size = PictureSize();
+  const QSize picture(size.width(), size.height() + 2 * kCaptionBand);
+  const PrintedText title = PadText(services_.titlePad);
+  const PrintedText comments = PadText(services_.commentsPad);
+  Printout printout;
+  printout.image = PrintImage();
+  printout.size = PrintedGraphSize(picture, title, comments);
+  // The page keeps what it shows now, whatever the viewer does later.
+  printout.paint = [graph = picture_, captions = Captions(), size, picture, title, comments,
+                    labels = PrintedLabels()](QPainter& painter) {
+    PaintPrintedGraph(
+        painter, picture,
+        [&](QPainter& p) {
+          PaintCaptions(p, captions, size.width(), size.height(), GraphInk::kPaper);
+          p.translate(0, kCaptionBand);
+          PaintGraph(p, graph, size.width(), size.height(), GraphInk::kPaper);
+        },
+        title, comments, labels);
+  };
+  return printout;
 }
 
 // ---- Printing and exports ------------------------------------------------------------------
@@ -735,7 +653,7 @@ bool GraphViewerWindow::PrintToPdf(const QString& path) const {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  return PrintPictureOn(printer, PrintImage());
+  return PrintPictureOn(printer, PagePrintout());
 }
 
 GraphCaptions GraphViewerWindow::Captions() const {
@@ -763,12 +681,12 @@ bool GraphViewerWindow::ExportSvg(const QString& path) const {
 }
 
 bool GraphViewerWindow::ExportCsv(const QString& path) const {
-  if (!slots_.Filled(slots_.Current())) return false;
+  if (!Slots().Filled(Slots().Current())) return false;
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
   QTextStream out(&file);
   out << "X,Y\n";
-  const Curve& curve = slots_.At(slots_.Current());
+  const Curve& curve = Slots().At(Slots().Current());
   for (std::size_t i = 0; i < curve.Size(); ++i)
     out << QString::number(curve.x[i], 'g', 17) << ',' << QString::number(curve.y[i], 'g', 17)
         << '\n';
@@ -788,7 +706,7 @@ void GraphViewerWindow::ExportWithDialog(const QString& filter, const QString& s
 
 void GraphViewerWindow::PrintPreview() {
   if (services_.preview == nullptr) return;
-  services_.preview->SetPicture(PrintImage());
+  services_.preview->SetPicture(PagePrintout());
   ExecOver(*services_.preview, this);
   services_.preview->SetPicture(QImage());
 }
@@ -796,7 +714,7 @@ void GraphViewerWindow::PrintPreview() {
 void GraphViewerWindow::Print() {
   QPrintDialog dialog(printer_.get(), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  PrintPictureOn(*printer_, PrintImage());
+  PrintPictureOn(*printer_, PagePrintout());
 }
 
 void GraphViewerWindow::PrinterSetup() {
@@ -808,7 +726,7 @@ void GraphViewerWindow::PrinterSetup() {
 
 void GraphViewerWindow::closeEvent(QCloseEvent* event) {
   // Inside the loop a close only asks the loop to end; the loop then hides the window.
-  if (depth_ > 0) {
+  if (session_.Running()) {
     if (!closing_) {
       closing_ = true;
       if (wait_ != nullptr) wait_->quit();

@@ -9,10 +9,14 @@
 #include <memory>
 #include <optional>
 
+#include "app/printing/printed_graph.h"
+#include "app/printing/scheme_print.h"
 #include "app/viewer/graph_painter.h"
 #include "app/viewer/text_pad_window.h"
 #include "core/graphs/curve_slots.h"
 #include "core/graphs/graph_layout.h"
+#include "core/graphs/viewer_keys.h"
+#include "core/graphs/viewer_session.h"
 #include "core/lang/language.h"
 #include "core/ui/ui.h"
 
@@ -34,29 +38,11 @@ class GraphComments;
 class PointsTableWindow;
 class PrintPreviewWindow;
 
-// The key codes the viewer's loop reads: the text-mode scan codes its buttons and keys post.
-namespace viewer_key {
-inline constexpr int kTab = 9;
-inline constexpr int kEnter = 13;
-inline constexpr int kEscape = 27;
-inline constexpr int kHome = 71;
-inline constexpr int kUp = 72;
-inline constexpr int kPageUp = 73;
-inline constexpr int kLeft = 75;
-inline constexpr int kMagnifier = 76;  // also "L"
-inline constexpr int kRight = 77;
-inline constexpr int kEnd = 79;
-inline constexpr int kDown = 80;
-inline constexpr int kPageDown = 81;
-inline constexpr int kInsert = 82;
-inline constexpr int kDelete = 83;
-inline constexpr int kF1 = 59;
-}  // namespace viewer_key
-
 // "Graph viewer" (TFormGraphPg): five curve slots on one pair of automatically scaled axes, driven
 // like a text-mode program. ShowGraphs draws and then reads posted key codes until an exit key;
-// buttons and menu items only post codes. The crosshair trace, the magnifier, deleting, points
-// files, the points table, curve arithmetic, printing and exports all act on the current slot.
+// buttons and menu items only post codes. The keys go to a ViewerSession, which holds the trace,
+// the magnifier, curve arithmetic and deleting; the window draws what it tells and does what
+// needs a window: points files, the points table, printing and exports of the current slot.
 class GraphViewerWindow : public QWidget {
   Q_OBJECT
 
@@ -76,6 +62,8 @@ class GraphViewerWindow : public QWidget {
     TextPadWindow* commentsPad = nullptr;
     std::function<bool()> variableStep;
     QString pointsFolder;
+    // The slots shown, which the program's session holds; the window's own when none.
+    CurveSlots* slots = nullptr;
   };
   void SetServices(Services services);
   // The font dialog of the comment labels and of the text pads.
@@ -97,10 +85,11 @@ class GraphViewerWindow : public QWidget {
   // Posts a key code for the loop (viewer_key); a character is dropped while another waits.
   void PostKey(int code, bool character = false);
 
-  [[nodiscard]] const CurveSlots& Slots() const { return slots_; }
-  [[nodiscard]] bool Running() const { return depth_ > 0; }
-  [[nodiscard]] bool Tracing() const { return traceIndex_.has_value(); }
-  [[nodiscard]] std::optional<int> TraceIndex() const { return traceIndex_; }
+  [[nodiscard]] const CurveSlots& Slots() const { return session_.Slots(); }
+  [[nodiscard]] const ViewerSession& KeyLoop() const { return session_; }
+  [[nodiscard]] bool Running() const { return session_.Running(); }
+  [[nodiscard]] bool Tracing() const { return session_.Tracing(); }
+  [[nodiscard]] std::optional<int> TraceIndex() const { return session_.TraceIndex(); }
   [[nodiscard]] const GraphPicture& Picture() const { return picture_; }
   [[nodiscard]] QString Title() const { return title_; }
   [[nodiscard]] QString PointsFileName() const { return pointsFile_; }
@@ -114,6 +103,8 @@ class GraphViewerWindow : public QWidget {
   // The page for paper, black on white: the title pad's lines, the picture between its title
   // and its scale captions with its comment labels, the comments pad's lines.
   [[nodiscard]] QImage PrintImage() const;
+  // The same page drawn by the painters, as the printer and PDF files take it.
+  [[nodiscard]] Printout PagePrintout() const;
   // The title and the scale captions as every output of the graph carries them.
   [[nodiscard]] GraphCaptions Captions() const;
   bool PrintToPdf(const QString& path) const;
@@ -135,8 +126,11 @@ class GraphViewerWindow : public QWidget {
   friend class GraphCanvas;
   void BuildWindow();
   void BuildMenu(QMenuBar* bar);
-  int RunLoop();
+  int RunLoop(int depth);
   int ReadKey();
+  void Apply(const ViewerReaction& reaction);
+  void UpdatePointButton();
+  [[nodiscard]] CurveSlots& MutableSlots() { return session_.Slots(); }
   void Redraw();
   void UpdateCaption();
   void UpdateScaleCaptions();
@@ -144,10 +138,6 @@ class GraphViewerWindow : public QWidget {
   void CloseComments();
   void UpdateButtons();
   void RefillTable();
-  void Trace(bool marking, int* firstMark = nullptr, int* secondMark = nullptr);
-  void Magnify();
-  void Combine();
-  void DeleteCurrent();
   void EnterKey();
   static const QStringList& PointsFilters();
   // A file chosen in a dialog that starts in the points folder, which then follows the choice.
@@ -164,23 +154,19 @@ class GraphViewerWindow : public QWidget {
                         bool (GraphViewerWindow::*exporter)(const QString&) const);
   [[nodiscard]] bool KeyFromEvent(const QKeyEvent& key);
   [[nodiscard]] QSize PictureSize() const;
+  [[nodiscard]] static PrintedText PadText(const TextPadWindow* pad);
+  [[nodiscard]] std::vector<PrintedLabel> PrintedLabels() const;
   [[nodiscard]] std::optional<GraphCrosshair> Crosshair() const;
 
   Services services_;
-  CurveSlots slots_;
+  CurveSlots ownSlots_;
+  ViewerSession session_{ownSlots_};
   GraphPicture picture_;
-  int graphKind_ = 0;
-  bool crosses_ = false;
   QString title_;
   QString pointsFile_;
   bool closing_ = false;
   int pending_ = 0;
   QEventLoop* wait_ = nullptr;
-  int depth_ = 0;  // 1 inside ShowGraphs, more inside magnified sub-views
-  bool leaveSubView_ = false;
-  bool arithmeticPending_ = false;
-  std::optional<int> jumpTo_;
-  std::optional<int> traceIndex_;
 
   GraphCanvas* canvas_ = nullptr;
   QLabel* xScale_ = nullptr;

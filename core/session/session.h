@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/blocks/run_context.h"
+#include "core/graphs/curve_slots.h"
 #include "core/lang/interface_texts.h"
 #include "core/scheme/run_plan.h"
 #include "core/scheme/scheme.h"
@@ -35,6 +36,8 @@ class Session : public RunContext {
   std::optional<RunPlan> plan;
   // The interface language and the texts it has put on the windows so far; the windows read it.
   InterfaceLanguage language = InterfaceLanguage::AtStart();
+  // The graph viewer's five curve slots: they outlive a closed viewer until the next graphs.
+  CurveSlots curves;
 };
 
 }  // namespace zarvex
