@@ -22,7 +22,7 @@ RouthColumn RouthFirstColumn(const Polynom& q) {
                ? static_cast<long double>(q.coef[static_cast<std::size_t>(i)])
                : 0.0L;
   };
-  const std::size_t width = static_cast<std::size_t>(n / 2 + 2);
+  const auto width = static_cast<std::size_t>(n / 2 + 2);
   // Only the two rows the next one is built from are needed.
   std::vector<long double> upper(width, 0.0L);
   std::vector<long double> lower(width, 0.0L);

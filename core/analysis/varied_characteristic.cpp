@@ -19,6 +19,7 @@ VariedParameterList CollectVariedParameters(Scheme& scheme, int limit) {
 
 std::vector<std::string> VariedNames(const VariedParameterList& list) {
   std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(list.Count()));
   for (int k = 0; k < list.Count(); ++k)
     names.push_back(list.Entry(k).name);
   return names;
@@ -26,6 +27,7 @@ std::vector<std::string> VariedNames(const VariedParameterList& list) {
 
 std::vector<ParameterRecord*> VariedRecords(const VariedParameterList& list) {
   std::vector<ParameterRecord*> records;
+  records.reserve(static_cast<std::size_t>(list.Count()));
   for (int k = 0; k < list.Count(); ++k)
     records.push_back(&list.Entry(k));
   return records;

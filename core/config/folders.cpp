@@ -48,7 +48,7 @@ bool InBuildTree(fs::path folder) {
 }
 
 std::string ReadFolder(ProfileFile& ini, std::string_view key, const std::string& fallback) {
-  const std::string value = ini.ReadString(kPathSection, key, kMissing);
+  std::string value = ini.ReadString(kPathSection, key, kMissing);
   if (value != kMissing && !value.empty()) return value;
   ini.WriteString(kPathSection, key, fallback);
   return fallback;
