@@ -45,7 +45,8 @@ void DrawClosedLoop(Scheme& s) {
   s.PutCell(15, 4, kOscillatory);
   s.PutCell(16, 7, kVertical);
   s.PutCell(16, 8, kTopLeft);
-  for (int x = 6; x <= 15; ++x) s.PutCell(x, 8, kHorizontal);
+  for (int x = 6; x <= 15; ++x)
+    s.PutCell(x, 8, kHorizontal);
   s.PutCell(5, 8, kTopRight);
   s.PutCell(5, 7, kVertical);
   s.PutCell(5, 6, kArrowUp);
@@ -70,7 +71,8 @@ void RunScheme(benchmark::State& state, void (*draw)(Scheme&), long long steps) 
 
 // M1: a step into K/(Ts+1), a million constant steps.
 void BM_M1_Engine(benchmark::State& state) {
-  RunScheme(state, [](Scheme& s) { DrawChain(s, 1); }, 1'000'000);
+  RunScheme(
+      state, [](Scheme& s) { DrawChain(s, 1); }, 1'000'000);
 }
 BENCHMARK(BM_M1_Engine)->Unit(benchmark::kMillisecond);
 
@@ -81,7 +83,8 @@ void BM_M1_Hand(benchmark::State& state) {
   const long double d = 0.001L;
   for (auto _ : state) {
     long double y = 0;
-    for (long long i = 0; i < 1'000'000; ++i) y = (k * 1.0L + y * t / d) / (t / d + 1);
+    for (long long i = 0; i < 1'000'000; ++i)
+      y = (k * 1.0L + y * t / d) / (t / d + 1);
     benchmark::DoNotOptimize(y);
   }
   state.SetItemsProcessed(state.iterations() * 1'000'000);
@@ -89,7 +92,9 @@ void BM_M1_Hand(benchmark::State& state) {
 BENCHMARK(BM_M1_Hand)->Unit(benchmark::kMillisecond);
 
 // M2: the closed loop, a million steps.
-void BM_M2_Engine(benchmark::State& state) { RunScheme(state, DrawClosedLoop, 1'000'000); }
+void BM_M2_Engine(benchmark::State& state) {
+  RunScheme(state, DrawClosedLoop, 1'000'000);
+}
 BENCHMARK(BM_M2_Engine)->Unit(benchmark::kMillisecond);
 
 // The loop is cut at the saturation, so it works from the PI regulator's previous output; then
@@ -119,7 +124,8 @@ BENCHMARK(BM_M2_Hand)->Unit(benchmark::kMillisecond);
 
 // M3: a step into a chain of 20 aperiodic links, 100000 steps.
 void BM_M3_Engine(benchmark::State& state) {
-  RunScheme(state, [](Scheme& s) { DrawChain(s, 20); }, 100'000);
+  RunScheme(
+      state, [](Scheme& s) { DrawChain(s, 20); }, 100'000);
 }
 BENCHMARK(BM_M3_Engine)->Unit(benchmark::kMillisecond);
 
@@ -129,7 +135,8 @@ void BM_M3_Hand(benchmark::State& state) {
     long double y[21] = {};
     y[0] = 1;
     for (long long i = 0; i < 100'000; ++i) {
-      for (int k = 1; k <= 20; ++k) y[k] = (y[k - 1] + y[k] / d) / (1 / d + 1);
+      for (int k = 1; k <= 20; ++k)
+        y[k] = (y[k - 1] + y[k] / d) / (1 / d + 1);
     }
     benchmark::DoNotOptimize(y[20]);
   }

@@ -46,7 +46,6 @@ namespace {
 constexpr int kClientWidth = 629;
 constexpr int kClientHeight = 390;
 
-
 }  // namespace
 
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
@@ -566,7 +565,8 @@ bool MainWindow::FormKeyDown(const QKeyEvent& key) {
     parts_->editor.ClearScreen();
     return true;
   }
-  if (mode == SchemeMode::kAdvancedEditor && ctrl && parts_->editor.Advanced().Key(key.key())) return true;
+  if (mode == SchemeMode::kAdvancedEditor && ctrl && parts_->editor.Advanced().Key(key.key()))
+    return true;
   if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
     keys_->Set(key::kEnter);
     PressEnter();

@@ -26,7 +26,8 @@ std::vector<Span> Spans(int destination, int source, std::int64_t num, std::int6
 
 int ScaledSize(int size, std::int64_t num, std::int64_t den) {
   // Rounded to the nearest pixel: 100 pixels at 75 % are 75, not 74.
-  return static_cast<int>(std::max<std::int64_t>(1, (2 * static_cast<std::int64_t>(size) * den + num) / (2 * num)));
+  return static_cast<int>(
+      std::max<std::int64_t>(1, (2 * static_cast<std::int64_t>(size) * den + num) / (2 * num)));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/sim/divergence_check.h"
 #include "core/blocks/run_state.h"
+#include "core/sim/divergence_check.h"
 #include "core/sim/runge_kutta_stepper.h"
 #include "core/sim/scheme_system.h"
 #include "core/sim/step_controller.h"

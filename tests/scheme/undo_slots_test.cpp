@@ -17,10 +17,9 @@ class UndoSlotsTest : public ::testing::Test {
  protected:
   // The folder is made before the members that keep files in it.
   static fs::path MakeFolder() {
-    const fs::path dir =
-        fs::temp_directory_path() /
-        ("zarvex-undo-" + std::to_string(::getpid()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path dir = fs::temp_directory_path() /
+                         ("zarvex-undo-" + std::to_string(::getpid()) + "-" +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
