@@ -43,7 +43,6 @@ IntegrationResult IntegrateToOutputs(SchemeSystem& system, RunState& run, long d
     if (record) {
       atOutputPoint(t);
       tOut = t + hOut;
-      record = false;
     }
     if (run.stop) return {kInterrupted};
     if (finished) return {kIntegrated};

@@ -1,6 +1,7 @@
 #include "core/blocks/sources/sawtooth_generator.h"
 
 #include <array>
+#include <cstdint>
 
 #include "core/blocks/run_context.h"
 #include "core/blocks/sources/source_dialog.h"
@@ -8,13 +9,14 @@
 
 namespace zarvex {
 
-enum class SignRule { kKeep, kAlternate, kBlankEveryOther };
+enum class SignRule : std::uint8_t { kKeep, kAlternate, kBlankEveryOther };
 
 struct SawtoothVariant {
   BlockKind kind;
-  std::size_t amplitude;
-  std::size_t rise;
-  std::size_t period;
+  // Indices of the parameters; bytes, so the row packs without padding.
+  std::uint8_t amplitude;
+  std::uint8_t rise;
+  std::uint8_t period;
   SignRule sign;
   bool swapEdges;
   std::array<LabelledField, 3> dialog;
