@@ -4,7 +4,6 @@
 // with a constant step, the closed form of its recursion), never values taken from a run.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <ostream>
@@ -99,12 +98,8 @@ const std::vector<Law>& Laws() {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Law>& info) {
-  std::string name;
-  for (const char c : std::string(info.param.file)) {
-    if (c == '.') break;
-    name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
-  }
-  return name + (info.param.variable ? "_variable" : "_constant") + std::to_string(info.index);
+  return testing::SchemeStem(info.param.file) + (info.param.variable ? "_variable" : "_constant") +
+         std::to_string(info.index);
 }
 
 class RecordedPointsTest : public testing::RunFixture, public ::testing::WithParamInterface<Law> {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/session/session.h"
@@ -13,6 +16,17 @@
 #include "tests/sim/scheme_builder.h"
 
 namespace zarvex::testing {
+
+// The part of a scheme file's name before its extension, with what a test name may not hold
+// turned into '_': "el_1_2_2.sht" gives "el_1_2_2".
+inline std::string SchemeStem(std::string_view file) {
+  std::string stem;
+  for (const char c : file) {
+    if (c == '.') break;
+    stem += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+  }
+  return stem;
+}
 
 // A session with a scripted screen whose scheme a test draws, entered into "Run" and simulated
 // without the time dialog.

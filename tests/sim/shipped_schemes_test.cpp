@@ -5,7 +5,6 @@
 // from a run. Every run uses the step 0.01 and ends with a step at exactly the time of the row.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <ostream>
@@ -182,12 +181,7 @@ const std::vector<Reading>& Readings() {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Reading>& info) {
-  std::string name;
-  for (const char c : std::string(info.param.file)) {
-    if (c == '.') break;
-    name += std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
-  }
-  return name + "_block" + std::to_string(info.param.code) + "_at" +
+  return testing::SchemeStem(info.param.file) + "_block" + std::to_string(info.param.code) + "_at" +
          std::to_string(static_cast<long long>(std::lround(info.param.time * 100)));
 }
 
