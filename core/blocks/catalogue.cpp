@@ -304,12 +304,12 @@ Row(143, "Заграждающий фильтр ",                      1, kBand
 
 // A row out of place or a payload index past its parameter list would silently shift every
 // later file read, so the table checks itself at compile time.
+// That every row has a factory is checked by the catalogue's tests instead: a sanitizer build
+// cannot compare function addresses in a constant expression.
 constexpr bool TableIsConsistent() {
   for (std::size_t i = 0; i < kKinds.size(); ++i) {
     const KindInfo& k = kKinds[i];
     if (k.code != static_cast<std::size_t>(kFirstKindCode) + i) return false;
-    // Every kind has a class of its own behaviour; the base block does nothing at all.
-    if (k.factory == nullptr) return false;
     for (std::size_t s = 0; s < k.saved.size(); ++s) {
       if (k.saved[s] >= k.parameters.size()) return false;
       for (std::size_t t = 0; t < s; ++t) {
