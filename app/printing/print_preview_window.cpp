@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "app/editor/line_art_image.h"
+#include "app/port/replacing_write.h"
 
 namespace zarvex::app {
 namespace {
@@ -361,8 +362,10 @@ bool PrintPreviewWindow::PrintToPdf(const QString& path) {
   const QPrinter::OutputFormat format = printer_->outputFormat();
   const QString file = printer_->outputFileName();
   printer_->setOutputFormat(QPrinter::PdfFormat);
-  printer_->setOutputFileName(path);
-  const bool ok = PrintJob();
+  const bool ok = WriteReplacing(path, [this](const QString& scratch) {
+    printer_->setOutputFileName(scratch);
+    return PrintJob();
+  });
   printer_->setOutputFileName(file);
   printer_->setOutputFormat(format);
   return ok;

@@ -28,6 +28,7 @@
 #include "app/dialogs/file_dialogs.h"
 #include "app/editor/palette.h"
 #include "app/port/asking_window.h"
+#include "app/port/replacing_write.h"
 #include "app/printing/print_preview_window.h"
 #include "app/printing/printed_graph.h"
 #include "app/printing/scheme_print.h"
@@ -650,10 +651,12 @@ Printout GraphViewerWindow::PagePrintout() const {
 // ---- Printing and exports ------------------------------------------------------------------
 
 bool GraphViewerWindow::PrintToPdf(const QString& path) const {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  return PrintPictureOn(printer, PagePrintout());
+  return WriteReplacing(path, [this](const QString& scratch) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(scratch);
+    return PrintPictureOn(printer, PagePrintout());
+  });
 }
 
 GraphCaptions GraphViewerWindow::Captions() const {
@@ -661,37 +664,43 @@ GraphCaptions GraphViewerWindow::Captions() const {
 }
 
 bool GraphViewerWindow::ExportPng(const QString& path) const {
-  return WithCaptions(ScreenImage(), Captions()).save(path, "PNG");
+  return WriteReplacing(path, [this](const QString& scratch) {
+    return WithCaptions(ScreenImage(), Captions()).save(scratch, "PNG");
+  });
 }
 
 bool GraphViewerWindow::ExportSvg(const QString& path) const {
-  const QSize size = PictureSize();
-  QSvgGenerator svg;
-  svg.setFileName(path);
-  const QSize page(size.width(), size.height() + 2 * kCaptionBand);
-  svg.setSize(page);
-  svg.setViewBox(QRect(QPoint(0, 0), page));
-  svg.setTitle(title_.trimmed());
-  QPainter painter;
-  if (!painter.begin(&svg)) return false;
-  PaintCaptions(painter, Captions(), size.width(), size.height());
-  painter.translate(0, kCaptionBand);
-  PaintGraph(painter, picture_, size.width(), size.height());
-  return painter.end();
+  return WriteReplacing(path, [this](const QString& scratch) {
+    const QSize size = PictureSize();
+    QSvgGenerator svg;
+    svg.setFileName(scratch);
+    const QSize page(size.width(), size.height() + 2 * kCaptionBand);
+    svg.setSize(page);
+    svg.setViewBox(QRect(QPoint(0, 0), page));
+    svg.setTitle(title_.trimmed());
+    QPainter painter;
+    if (!painter.begin(&svg)) return false;
+    PaintCaptions(painter, Captions(), size.width(), size.height());
+    painter.translate(0, kCaptionBand);
+    PaintGraph(painter, picture_, size.width(), size.height());
+    return painter.end();
+  });
 }
 
 bool GraphViewerWindow::ExportCsv(const QString& path) const {
   if (!Slots().Filled(Slots().Current())) return false;
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
-  QTextStream out(&file);
-  out << "X,Y\n";
-  const Curve& curve = Slots().At(Slots().Current());
-  for (std::size_t i = 0; i < curve.Size(); ++i)
-    out << QString::number(curve.x[i], 'g', 17) << ',' << QString::number(curve.y[i], 'g', 17)
-        << '\n';
-  out.flush();
-  return file.error() == QFileDevice::NoError;
+  return WriteReplacing(path, [this](const QString& scratch) {
+    QFile file(scratch);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+    QTextStream out(&file);
+    out << "X,Y\n";
+    const Curve& curve = Slots().At(Slots().Current());
+    for (std::size_t i = 0; i < curve.Size(); ++i)
+      out << QString::number(curve.x[i], 'g', 17) << ',' << QString::number(curve.y[i], 'g', 17)
+          << '\n';
+    out.flush();
+    return file.error() == QFileDevice::NoError;
+  });
 }
 
 void GraphViewerWindow::ExportWithDialog(const QString& filter, const QString& suffix,

@@ -51,6 +51,54 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
+// An old file kept aside under a fresh name beside it, and put back on request.
+class KeptOldFile {
+ public:
+  explicit KeptOldFile(fs::path target) : target_(std::move(target)) {
+    std::error_code ec;
+    if (!fs::exists(target_, ec)) return;
+    std::random_device rd;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      fs::path candidate = target_.parent_path() / ("." + target_.filename().string() + ".old" +
+                                                    std::to_string(rd() % 1000000U));
+      if (fs::exists(candidate, ec)) continue;
+      fs::create_hard_link(target_, candidate, ec);
+      if (ec) fs::copy_file(target_, candidate, ec);
+      if (ec) throw SchemeFileError(Describe(ec), target_.string());
+      kept_ = std::move(candidate);
+      return;
+    }
+    throw SchemeFileError("No free name for a copy of the old file", target_.string());
+  }
+  KeptOldFile(KeptOldFile&&) = default;
+  KeptOldFile& operator=(KeptOldFile&&) = default;
+  KeptOldFile(const KeptOldFile&) = delete;
+  KeptOldFile& operator=(const KeptOldFile&) = delete;
+
+  // The target as it was: the old file again, or none when there was none.
+  void PutBack() {
+    std::error_code ignored;
+    if (kept_.empty()) {
+      fs::remove(target_, ignored);
+    } else {
+      // A rename between two links of one file does nothing, so the link may still be there
+      // when the target was never replaced.
+      fs::rename(kept_, target_, ignored);
+      fs::remove(kept_, ignored);
+      kept_.clear();
+    }
+  }
+  void Discard() {
+    std::error_code ignored;
+    if (!kept_.empty()) fs::remove(kept_, ignored);
+    kept_.clear();
+  }
+
+ private:
+  fs::path target_;
+  fs::path kept_;
+};
+
 }  // namespace
 
 std::vector<std::uint8_t> ReadFileBytes(const fs::path& path) {
@@ -106,6 +154,27 @@ void StagedFile::Commit() {
   }
   if (ec) throw SchemeFileError(Describe(ec), target_.string());
   committed_ = true;
+}
+
+void CommitTogether(std::span<StagedFile* const> files, std::span<const fs::path> drops) {
+  std::vector<KeptOldFile> kept;
+  kept.reserve(files.size() + drops.size());
+  try {
+    for (StagedFile* file : files)
+      kept.emplace_back(file->Target());
+    for (const fs::path& drop : drops)
+      kept.emplace_back(drop);
+    for (StagedFile* file : files)
+      file->Commit();
+    for (const fs::path& drop : drops)
+      RemoveFileIfExists(drop);
+  } catch (const SchemeFileError&) {
+    for (KeptOldFile& old : kept)
+      old.PutBack();
+    throw;
+  }
+  for (KeptOldFile& old : kept)
+    old.Discard();
 }
 
 void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {

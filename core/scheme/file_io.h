@@ -24,12 +24,20 @@ class StagedFile {
   ~StagedFile();
 
   void Commit();
+  [[nodiscard]] const std::filesystem::path& Target() const { return target_; }
 
  private:
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   bool committed_ = false;
 };
+
+// Replaces a set of files as one: the staged files take their targets' places and the files to
+// drop go, while every old file is kept aside (a hard link, or a copy where links are not
+// possible) until all of it is done. A failure on the way puts every old file back and throws
+// naming the file that failed.
+void CommitTogether(std::span<StagedFile* const> files,
+                    std::span<const std::filesystem::path> drops = {});
 
 // Writes beside the target and renames over it, so a failed save never leaves a half-written
 // file in place of a good one.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "core/blocks/payload.h"
 #include "core/scheme/file_io.h"
@@ -148,23 +147,21 @@ std::filesystem::path DescriptionsPath(const std::filesystem::path& schemePath) 
   return sdf.replace_extension(".sdf");
 }
 
-// Both files are written in full before either replaces its old self, so a failed save leaves
-// the old scheme with its own descriptions.
+// Both files are written in full before either replaces its old self, and they replace the old
+// pair as one, so a failed save leaves the old scheme with its own descriptions.
 void WriteScheme(const Scheme& scheme, const std::filesystem::path& path) {
   const std::filesystem::path sdf = DescriptionsPath(path);
   StagedFile schemeFile(path, EncodeScheme(scheme));
-  std::optional<StagedFile> descriptionsFile;
-  if (HasDescriptions(scheme)) {
-    const std::string text = EncodeDescriptions(scheme);
-    descriptionsFile.emplace(
-        sdf, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  if (!HasDescriptions(scheme)) {
+    StagedFile* files[] = {&schemeFile};
+    CommitTogether(files, std::span(&sdf, 1));
+    return;
   }
-  schemeFile.Commit();
-  if (descriptionsFile) {
-    descriptionsFile->Commit();
-  } else {
-    RemoveFileIfExists(sdf);
-  }
+  const std::string text = EncodeDescriptions(scheme);
+  StagedFile descriptionsFile(
+      sdf, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  StagedFile* files[] = {&schemeFile, &descriptionsFile};
+  CommitTogether(files);
 }
 
 void ReadScheme(Scheme& scheme, const std::filesystem::path& path) {

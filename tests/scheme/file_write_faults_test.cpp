@@ -161,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(EveryWriterAndStep, FileWriteFaultsTest,
                                   std::get<1>(param.param).name;
                          });
 
-// The descriptions file is staged after the scheme: a failure while writing it leaves both old
-// files as well.
+// The descriptions file is staged after the scheme and renamed after it: a failure while writing
+// it, or at its rename once the new scheme is in place, leaves both old files as well.
 TEST(FileWriteFaultsDescriptions, AFailedDescriptionsFileKeepsTheOldPair) {
   const fs::path dir =
       fs::temp_directory_path() / ("zarvex-write-faults-sdf-" + std::to_string(::getpid()));
@@ -170,8 +170,9 @@ TEST(FileWriteFaultsDescriptions, AFailedDescriptionsFileKeepsTheOldPair) {
   fs::create_directories(dir);
   WriteScheme(OneBlock(kAperiodic, "old"), dir / "plant.shm");
   const auto before = Contents(dir);
-  for (const FileWriteStep step : {FileWriteStep::kOpen, FileWriteStep::kWrite,
-                                   FileWriteStep::kFlush, FileWriteStep::kClose}) {
+  for (const FileWriteStep step :
+       {FileWriteStep::kOpen, FileWriteStep::kWrite, FileWriteStep::kFlush, FileWriteStep::kClose,
+        FileWriteStep::kRename}) {
     InjectedWriteFault fault(step, 2);
     const std::string message =
         Thrown([&] { WriteScheme(OneBlock(kAmplifier, "new"), dir / "plant.shm"); });
