@@ -550,9 +550,31 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return FormKeyDown(*static_cast<QKeyEvent*>(event));
 }
 
+void MainWindow::HoldCommands(bool held) {
+  if (held == commandsHeld_) return;
+  commandsHeld_ = held;
+  speedBar_->setEnabled(!held);
+  if (held) {
+    for (QAction* action : findChildren<QAction*>()) {
+      if (!action->isEnabled()) continue;
+      heldActions_.append(action);
+      action->setEnabled(false);
+    }
+    return;
+  }
+  for (const QPointer<QAction>& action : std::exchange(heldActions_, {}))
+    if (action) action->setEnabled(true);
+}
+
 bool MainWindow::FormKeyDown(const QKeyEvent& key) {
   const bool ctrl = (key.modifiers() & Qt::ControlModifier) != 0;
   const SchemeMode mode = session_->scheme.mode;
+  if (commandsHeld_) {
+    // Only the run reads keys now.
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (const int vk = enter ? key::kEnter : VirtualKey(key); vk != 0) keys_->Set(vk);
+    return true;
+  }
   if (ctrl && key.key() == Qt::Key_T) {
     clock_->Switch();
     return true;
@@ -591,6 +613,12 @@ bool MainWindow::FormKeyDown(const QKeyEvent& key) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (commandsHeld_) {
+    // The run ends first, as Esc ends it; the window can be closed then.
+    session_->run.stop = true;
+    event->ignore();
+    return;
+  }
   bool leaveMode = true;
   if (!session_->scheme.saved) {
     const QMessageBox::StandardButton answer = services_.prompts.Ask(

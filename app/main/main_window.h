@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <QTime>
 #include <memory>
@@ -98,6 +99,11 @@ class MainWindow : public QMainWindow, private FileMenuHost {
   [[nodiscard]] bool BankToBeShown() const { return bankToBeShown_; }
   // Set by "Synthesis" before the dispatcher runs; the dispatcher clears it.
   [[nodiscard]] bool& SynthesisFlag() { return synthesis_; }
+
+  // While a simulation runs the window takes no command, no edit and no close: the run keeps
+  // its order and buffers until it ends. Keys still reach the run, where Esc stops it.
+  void HoldCommands(bool held);
+  [[nodiscard]] bool CommandsHeld() const { return commandsHeld_; }
 
   // The commands of the menus (the menu table names them) and of the speed bar.
   // File.
@@ -219,6 +225,8 @@ class MainWindow : public QMainWindow, private FileMenuHost {
   bool bankWasVisible_ = false;
   bool bankToBeShown_ = false;
   bool synthesis_ = false;
+  bool commandsHeld_ = false;
+  QList<QPointer<QAction>> heldActions_;
 };
 
 }  // namespace zarvex::app

@@ -23,6 +23,18 @@
 namespace zarvex::app {
 namespace {
 
+// The main window takes no command while the scope lasts, however it is left.
+class CommandHold {
+ public:
+  explicit CommandHold(MainWindow& main) : main_(main) { main_.HoldCommands(true); }
+  CommandHold(const CommandHold&) = delete;
+  CommandHold& operator=(const CommandHold&) = delete;
+  ~CommandHold() { main_.HoldCommands(false); }
+
+ private:
+  MainWindow& main_;
+};
+
 // Owns the dispatcher, which moves the cursor through the editor's own keys so that Edit and Run
 // share one cursor; a child of the main window, so it goes when the window goes.
 class DispatcherWiring : public QObject, public SolveWiring {
@@ -81,7 +93,8 @@ class DispatcherWiring : public QObject, public SolveWiring {
     SchemeView& view = main_.View();
     QObject::connect(&view, &SchemeView::mousePressed, this,
                      [this](QPoint pixel, Qt::MouseButton button, Qt::KeyboardModifiers) {
-                       if (session_.scheme.mode != SchemeMode::kRun || button != Qt::LeftButton)
+                       if (session_.scheme.mode != SchemeMode::kRun || button != Qt::LeftButton ||
+                           main_.CommandsHeld())
                          return;
                        HideCursor();
                        dispatcher_.Click(pixel.x(), pixel.y());
@@ -89,7 +102,8 @@ class DispatcherWiring : public QObject, public SolveWiring {
                      });
     QObject::connect(&view, &SchemeView::mouseDoubleClicked, this,
                      [this](QPoint pixel, Qt::MouseButton button, Qt::KeyboardModifiers) {
-                       if (session_.scheme.mode != SchemeMode::kRun || button != Qt::LeftButton)
+                       if (session_.scheme.mode != SchemeMode::kRun || button != Qt::LeftButton ||
+                           main_.CommandsHeld())
                          return;
                        HideCursor();
                        NoteParameterTable();
@@ -131,7 +145,10 @@ class DispatcherWiring : public QObject, public SolveWiring {
   void Simulate() {
     const bool variable = session_.stepMode == StepMode::kVariable;
     session_.settings.variable = variable;
-    SolveSchemeCommand(session_, dispatcher_);
+    {
+      const CommandHold hold(main_);
+      SolveSchemeCommand(session_, dispatcher_);
+    }
     // A scheme that allows only the constant step turns the choice back to it, and the Step menu
     // with it.
     if (variable && !session_.settings.variable) {

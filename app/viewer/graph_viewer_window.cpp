@@ -362,19 +362,25 @@ void GraphViewerWindow::PostKey(int code, bool character) {
 }
 
 int GraphViewerWindow::ReadKey() {
-  while (pending_ == 0 && !closing_) {
+  while (pending_ == 0 && !closing_ && session_.Running()) {
+    const int requests = requests_;
     Q_EMIT keyAwaited();
     if (pending_ != 0 || closing_) break;
+    // A request that came and went meanwhile leaves this one to wait afresh.
+    if (requests != requests_) continue;
+    // A second request can reach the window while this one waits (a double click on another
+    // observer); its loop runs inside this one, so this one must be waiting again afterwards.
     QEventLoop loop;
-    wait_ = &loop;
+    QEventLoop* outer = std::exchange(wait_, &loop);
     loop.exec();
-    wait_ = nullptr;
+    wait_ = outer;
   }
   if (closing_) return 0;
   return std::exchange(pending_, 0);
 }
 
 int GraphViewerWindow::ShowGraphs(const GraphRequest& request) {
+  ++requests_;
   if (!session_.Running()) closing_ = false;
   session_.Show(request);
   const int depth = session_.Depth();
@@ -395,6 +401,9 @@ int GraphViewerWindow::ShowGraphs(const GraphRequest& request) {
     hide();
     closing_ = false;
   }
+  // The request this one interrupted, if any, reads what came meanwhile: a key, a close, or the
+  // end of every view.
+  if (wait_ != nullptr) wait_->quit();
   return ExitVirtualKey(code);
 }
 
@@ -407,6 +416,8 @@ int GraphViewerWindow::RunLoop(int depth) {
       Apply(session_.Close());
       return viewer_key::kEscape;
     }
+    // A request inside this one may have ended this one's view too.
+    if (session_.Depth() < depth) break;
     Apply(session_.Press(code));
   }
   return closing_ ? viewer_key::kEscape : session_.ExitCode();

@@ -165,6 +165,7 @@ class GraphViewerWindow : public QWidget {
   QString title_;
   QString pointsFile_;
   bool closing_ = false;
+  int requests_ = 0;  // requests shown so far, to tell that one came inside another
   int pending_ = 0;
   QEventLoop* wait_ = nullptr;
 

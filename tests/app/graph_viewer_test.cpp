@@ -61,6 +61,7 @@ class GraphViewerTest : public QObject {
   void deletingTheOnlyCurveLeavesABlackPictureAndPgDnIsReturned();
   void closingTheWindowEndsTheLoopAsEsc();
   void everyOutputCarriesTheScaleCaptionsAndTitle();
+  void aRequestInsideAnotherEndsCleanly();
 };
 
 void GraphViewerTest::aWholeCycleRunsSolvesTracesSavesAndPrints() {
@@ -270,6 +271,36 @@ void GraphViewerTest::everyOutputCarriesTheScaleCaptionsAndTitle() {
   QCOMPARE(print.size(), canvas + QSize(0, 2 * kCaptionBand));
   QVERIFY(inked(print, 0, qRgb(255, 255, 255)) > 0);
   QVERIFY(inked(print, canvas.height() + kCaptionBand, qRgb(255, 255, 255)) > 0);
+}
+
+// A second request can reach the viewer while the first waits (a double click on another
+// observer). Each ends with its own key and the first then reads keys again; a close inside the
+// second ends both. Before, the first waited for ever.
+void GraphViewerTest::aRequestInsideAnotherEndsCleanly() {
+  ProgramFixture f;
+  GraphViewerWindow& viewer = Viewer(f);
+  GraphRequest outer;
+  outer.slots = {Line("outer", {0, 1}, {0, 1})};
+  GraphRequest inner;
+  inner.slots = {Line("inner", {0, 1}, {1, 0})};
+
+  int innerKey = -1;
+  ViewerScript keys(viewer);
+  keys.Then([&] { innerKey = viewer.ShowGraphs(inner); })
+      .Then([&] { viewer.PostKey(viewer_key::kEscape); })
+      .Then([&] { viewer.PostKey(viewer_key::kEscape); });
+  QCOMPARE(viewer.ShowGraphs(outer), key::kEscape);
+  QCOMPARE(innerKey, key::kEscape);
+  QVERIFY(keys.Done());
+  QVERIFY(!viewer.Running());
+
+  ViewerScript close(viewer);
+  close.Then([&] { innerKey = viewer.ShowGraphs(inner); }).Then([&] { viewer.close(); });
+  viewer.ShowGraphs(outer);
+  QCOMPARE(innerKey, key::kEscape);
+  QVERIFY(close.Done());
+  QVERIFY(!viewer.Running());
+  QVERIFY(!viewer.isVisible());
 }
 
 }  // namespace zarvex::app

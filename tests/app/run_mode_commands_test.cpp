@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -83,6 +84,7 @@ class RunModeCommandsTest : public QObject {
   void enterOnTheRegimeBlockEditsItsAreas();
   void enterWhileTheParameterTableIsOpenDoesNothing();
   void testSchemeLoadedFromRunEndsTheRun();
+  void commandsWaitWhileARunGoesOn();
 };
 
 void RunModeCommandsTest::parameterTableIsAtHandInRunReachedByKey() {
@@ -189,6 +191,41 @@ void RunModeCommandsTest::testSchemeLoadedFromRunEndsTheRun() {
   QVERIFY(!f.Main().GetSession().plan);
   QVERIFY(f.Main().Action(QStringLiteral("Run2"))->isEnabled());
   QVERIFY(!f.Main().Action(QStringLiteral("Solve1"))->isEnabled());
+}
+
+// While a run goes on the window's commands wait, and a close only stops the run: a command that
+// left Run in the middle of it used to free the order the run was stepping through.
+void RunModeCommandsTest::commandsWaitWhileARunGoesOn() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("chain.shm"));
+  {
+    Scheme scheme;
+    PutLagChain(scheme);
+    WriteScheme(scheme, path.toStdString());
+  }
+  ProgramFixture f({path});
+  // A billion steps: the run ends only by the close below.
+  f.Main().Ui().MutableWindows().askParameters = [](ParameterRequest& request) {
+    request.Row(1).value = 0.001L;
+    request.Row(2).value = 1.0e6L;
+    return true;
+  };
+  f.Trigger("Run2");
+  bool held = false;
+  bool stillRun = false;
+  QTimer::singleShot(100, &f.Main(), [&] {
+    held = f.Main().CommandsHeld() && !f.Main().Action(QStringLiteral("Edit2"))->isEnabled();
+    f.Trigger("Edit2");
+    f.Main().close();
+    stillRun = f.Mode() == QStringLiteral("Run");
+  });
+  f.Trigger("Solve1");
+  QVERIFY(held);
+  QVERIFY(stillRun);
+  QCOMPARE(f.Mode(), QStringLiteral("Run"));
+  QVERIFY(!f.Main().CommandsHeld());
+  QVERIFY(f.Main().Action(QStringLiteral("Edit2"))->isEnabled());
+  QVERIFY(f.Main().isVisible());
 }
 
 }  // namespace zarvex::app::testing
