@@ -96,6 +96,11 @@ int main(int argc, char** argv) {
   CLI::App* tfc = app.add_subcommand("tf", "Print the transfer function an analysis block sees");
   AddAnalysisInputOptions(*tfc, tf.input);
   tfc->add_flag("--json", tf.json, "Print as JSON: {\"num\": [...], \"den\": [...]}");
+  tfc->add_option("--format", tf.format,
+                  "Print a script for octave (control package), python (python-control) or "
+                  "scilab that builds W(s) and plots its step response");
+  tfc->add_option("--time", tf.time, "The script's step response ends at this time (default 10)");
+  tfc->add_option("--step", tf.step, "The script's time step (default 0.01)");
 
   DdecompOptions ddecomp;
   CLI::App* ddc = app.add_subcommand(

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_error.h"
@@ -149,6 +153,67 @@ TEST_F(TfCommandTest, TheLastAnalysisBlockIsTheDefault) {
   r = Run(o);
   ASSERT_EQ(r.code, kExitOk) << r.message;
   EXPECT_EQ(nlohmann::json::parse(r.out)["den"], (std::vector<double>{1}));
+}
+
+TEST_F(TfCommandTest, FormatWritesTheLoopAsAScript) {
+  TfOptions o;
+  o.input.scheme = WriteLoop();
+  o.format = "octave";
+  Outcome r = Run(o);
+  ASSERT_EQ(r.code, kExitOk) << r.message;
+  EXPECT_NE(r.out.find("num = [1];\nden = [1 2];\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("t = (0:0.01:10)';"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.rfind("% W(s) of analysis block 4 of scheme.shm", 0), 0u) << r.out;
+
+  struct Case {
+    const char* format;
+    bool json;
+    double time;
+    double step;
+  };
+  const Case bad[] = {{"matlab", false, 10, 0.01},
+                      {"octave", true, 10, 0.01},
+                      {"python", false, 10, 0},
+                      {"python", false, 0.001, 0.01},
+                      {"scilab", false, std::numeric_limits<double>::infinity(), 0.01},
+                      {"scilab", false, std::numeric_limits<double>::quiet_NaN(), 0.01}};
+  for (const Case& c : bad) {
+    o.format = c.format;
+    o.json = c.json;
+    o.time = c.time;
+    o.step = c.step;
+    r = Run(o);
+    EXPECT_EQ(r.code, kExitUsage) << c.format << " " << c.time << " " << c.step;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+}
+
+// Where Octave with its control package is installed, the script runs there and gives the loop's
+// step response 1/(s + 2): y(t) = (1 - exp(-2 t)) / 2.
+TEST_F(TfCommandTest, TheOctaveScriptGivesTheLoopsStepResponse) {
+  if (std::system("octave-cli --eval \"pkg load control\" >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "octave-cli with the control package is not installed";
+  TfOptions o;
+  o.input.scheme = WriteLoop();
+  o.format = "octave";
+  const Outcome r = Run(o);
+  ASSERT_EQ(r.code, kExitOk) << r.message;
+  const std::filesystem::path script = dir_ / "loop.m";
+  const std::filesystem::path values = dir_ / "values.txt";
+  {
+    std::ofstream out(script);
+    // The plot is not wanted here; the values at t = 0.5, 1 and 3 are.
+    out << r.out.substr(0, r.out.find("plot(")) << "fid = fopen('" << values.string()
+        << "', 'w'); fprintf(fid, '%.12f\\n', y([51 101 301])); fclose(fid);\n";
+  }
+  ASSERT_EQ(std::system(("octave-cli --no-gui -q " + script.string() + " >/dev/null 2>&1").c_str()),
+            0);
+  std::ifstream in(values);
+  for (double t : {0.5, 1.0, 3.0}) {
+    double y = 0;
+    ASSERT_TRUE(in >> y) << "t = " << t;
+    EXPECT_NEAR(y, (1 - std::exp(-2 * t)) / 2, 1e-6) << "t = " << t;
+  }
 }
 
 }  // namespace
