@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "cli/cli_error.h"
 #include "cli/scheme_loading.h"
@@ -12,6 +13,7 @@
 #include "core/blocks/payload.h"
 #include "core/graphs/graph_titles.h"
 #include "core/graphs/points_file.h"
+#include "core/graphs/response_metrics.h"
 #include "core/sim/run_command.h"
 #include "core/sim/run_mode.h"
 #include "core/text/number_format.h"
@@ -88,6 +90,33 @@ std::vector<std::string> WriteCurves(const Session& session, const fs::path& dir
   return written;
 }
 
+nlohmann::json Optional(const std::optional<double>& value) {
+  return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+}
+
+// Each recorded curve with what a control engineer reads off it as a step response; null
+// figures where the curve has no change to measure them by.
+nlohmann::json CurveMetrics(const Session& session) {
+  nlohmann::json curves = nlohmann::json::array();
+  for (const auto& b : session.scheme.Blocks()) {
+    const std::vector<Curve> recorded = b->RecordedCurves();
+    for (std::size_t k = 0; k < recorded.size(); ++k) {
+      nlohmann::json entry = {{"block", b->number}, {"curve", k + 1}, {"name", recorded[k].name}};
+      const std::optional<ResponseMetrics> m = MeasureResponse(recorded[k]);
+      entry["metrics"] = m ? nlohmann::json{{"steady", m->steady},
+                                            {"peak", m->peak},
+                                            {"overshootPercent", m->overshootPercent},
+                                            {"peakTime", Optional(m->peakTime)},
+                                            {"riseTime", Optional(m->riseTime)},
+                                            {"settling2", Optional(m->settling2)},
+                                            {"settling5", Optional(m->settling5)}}
+                           : nlohmann::json(nullptr);
+      curves.push_back(std::move(entry));
+    }
+  }
+  return curves;
+}
+
 }  // namespace
 
 int RunSimulate(const SimulateOptions& options) {
@@ -117,10 +146,13 @@ int RunSimulate(const SimulateOptions& options) {
     for (const auto& b : session.scheme.Blocks()) {
       outputs.push_back({{"number", b->number}, {"output", b->output.Value()}});
     }
-    const nlohmann::json report = {
-        {"status", "completed"},  {"variableStep", ranVariable},
-        {"steps", session.run.n}, {"time", static_cast<double>(session.run.endTime)},
-        {"files", written},       {"outputs", outputs}};
+    const nlohmann::json report = {{"status", "completed"},
+                                   {"variableStep", ranVariable},
+                                   {"steps", session.run.n},
+                                   {"time", static_cast<double>(session.run.endTime)},
+                                   {"files", written},
+                                   {"outputs", outputs},
+                                   {"curves", CurveMetrics(session)}};
     std::cout << report.dump(2) << '\n';
     return kExitOk;
   }

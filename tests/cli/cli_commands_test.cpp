@@ -102,6 +102,32 @@ TEST_F(CliCommandsTest, SetChangesANamedParameterFirst) {
   EXPECT_EQ(report["steps"], 10);
 }
 
+// The lag 1/(s + 1) after a unit step: 10 % to 90 % in ln 9, within 2 % from ln 50 on, within
+// 5 % from ln 20 on, up to the error of the constant step 0.01.
+TEST_F(CliCommandsTest, JsonGivesEachCurvesStepResponseFigures) {
+  SimulateOptions o;
+  o.scheme = WriteChain(kAperiodic);
+  o.step = 0.01;
+  o.time = 10.0;
+  o.outDir = dir_.string();
+  o.json = true;
+  ::testing::internal::CaptureStdout();
+  const auto [code, message] = Exit([&] { return RunSimulate(o); });
+  const nlohmann::json report = nlohmann::json::parse(::testing::internal::GetCapturedStdout());
+  ASSERT_EQ(code, kExitOk) << message;
+  ASSERT_EQ(report["curves"].size(), 1u) << report.dump();
+  const nlohmann::json& curve = report["curves"][0];
+  EXPECT_EQ(curve["block"], 3);
+  EXPECT_EQ(curve["curve"], 1);
+  const nlohmann::json& m = curve["metrics"];
+  EXPECT_NEAR(m["steady"].get<double>(), 1.0, 1e-3);
+  EXPECT_EQ(m["overshootPercent"].get<double>(), 0.0);
+  EXPECT_TRUE(m["peakTime"].is_null());
+  EXPECT_NEAR(m["riseTime"].get<double>(), std::log(9.0), 0.03);
+  EXPECT_NEAR(m["settling2"].get<double>(), std::log(50.0), 0.05);
+  EXPECT_NEAR(m["settling5"].get<double>(), std::log(20.0), 0.05);
+}
+
 TEST_F(CliCommandsTest, FailuresGiveAReasonAndTheirExitCode) {
   const std::string chain = WriteChain(kAperiodic);
   struct Case {
