@@ -7,8 +7,8 @@
 namespace zarvex::app {
 namespace {
 
-constexpr int kBarGap = 4;   // between a line of terms and the bar
-constexpr int kMargin = 6;   // left edge when the fraction is wider than the panel
+constexpr int kBarGap = 4;  // between a line of terms and the bar
+constexpr int kMargin = 6;  // left edge when the fraction is wider than the panel
 constexpr double kExponentScale = 0.7;
 
 QString Q(const std::string& s) {
@@ -96,9 +96,10 @@ void FormulaView::DrawLine(QPainter& painter, const std::vector<FormulaTerm>& te
 void FormulaView::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   if (!picture_.isNull()) {
-    const QImage shown = picture_.size().boundedTo(size()) == picture_.size()
-                             ? picture_
-                             : picture_.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage shown =
+        picture_.size().boundedTo(size()) == picture_.size()
+            ? picture_
+            : picture_.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     painter.drawImage(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2),
                       shown);
     return;

@@ -35,7 +35,8 @@ class FormulaView : public QWidget {
 
  private:
   [[nodiscard]] int LineWidth(const std::vector<FormulaTerm>& terms) const;
-  void DrawLine(QPainter& painter, const std::vector<FormulaTerm>& terms, int x, int baseline) const;
+  void DrawLine(QPainter& painter, const std::vector<FormulaTerm>& terms, int x,
+                int baseline) const;
 
   std::vector<FormulaTerm> numerator_;
   std::vector<FormulaTerm> denominator_;

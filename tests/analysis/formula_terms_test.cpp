@@ -10,7 +10,8 @@ namespace {
 Polynom Of(std::vector<long double> ascending) {
   Polynom p;
   PolyCreate(p, static_cast<int>(ascending.size()) - 1);
-  for (std::size_t i = 0; i < ascending.size(); ++i) p.coef[i] = ascending[i];
+  for (std::size_t i = 0; i < ascending.size(); ++i)
+    p.coef[i] = ascending[i];
   return p;
 }
 
@@ -20,12 +21,8 @@ TEST(FormulaTermsTest, WritesTheTermsFromTheHighestPowerDown) {
     const char* expected;
   };
   const Case cases[] = {
-      {{2, 3, 1}, "s^2 + 3s + 2"},
-      {{24}, "24"},
-      {{1, 0, -0.5}, "-0.5s^2 + 1"},
-      {{-1, -1}, "-s - 1"},
-      {{0, 0, 0}, "0"},
-      {{6, 11, 6, 1}, "s^3 + 6s^2 + 11s + 6"},
+      {{2, 3, 1}, "s^2 + 3s + 2"},    {{24}, "24"},     {{1, 0, -0.5}, "-0.5s^2 + 1"},
+      {{-1, -1}, "-s - 1"},           {{0, 0, 0}, "0"}, {{6, 11, 6, 1}, "s^3 + 6s^2 + 11s + 6"},
       {{0.001, 2.5}, "2.5s + 0.001"},
   };
   for (const Case& c : cases) {

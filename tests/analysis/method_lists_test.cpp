@@ -13,7 +13,8 @@ std::vector<int> Codes(std::string_view list) {
   const MethodList* found = FindMethodList(list);
   std::vector<int> codes;
   if (found == nullptr) return codes;
-  for (const MethodItem& item : found->items) codes.push_back(item.code);
+  for (const MethodItem& item : found->items)
+    codes.push_back(item.code);
   return codes;
 }
 
@@ -24,7 +25,8 @@ TEST(MethodListsTest, EveryGroupShowsAtLeastOneKnownList) {
         analysis_method::kSynthesis}) {
     const std::vector<std::string_view> lists = ListsOfGroup(group);
     ASSERT_FALSE(lists.empty()) << group;
-    for (const std::string_view list : lists) EXPECT_NE(FindMethodList(list), nullptr) << list;
+    for (const std::string_view list : lists)
+      EXPECT_NE(FindMethodList(list), nullptr) << list;
   }
   EXPECT_TRUE(ListsOfGroup(" ").empty());
 }

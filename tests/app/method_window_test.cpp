@@ -1,6 +1,8 @@
 // The method window driven through the program: the Run menu's groups and Enter open it over an
 // analysis block, every method of every list is chosen once, the dialogs are answered by label
 // and the graph viewer by Esc.
+#include "app/analysis/method_window.h"
+
 #include <QAction>
 #include <QDir>
 #include <QGroupBox>
@@ -19,7 +21,6 @@
 #include <tuple>
 
 #include "app/analysis/formula_view.h"
-#include "app/analysis/method_window.h"
 #include "app/dialogs/parameter_dialog_window.h"
 #include "app/main/main_window.h"
 #include "app/main/parameters_wiring.h"
@@ -74,8 +75,11 @@ struct Analysis : FolderFixture {
   explicit Analysis(const QString& dir)
       : FolderFixture(FoldersIn(dir.toStdString()), true), folder(dir) {
     Session& session = Main().GetSession();
-    for (const auto& [x, y, code] : {std::tuple{1, 4, kStep}, {4, 5, kArrow}, {5, 4, kAperiodic},
-                                     {8, 5, kArrow}, std::tuple{9, 4, kAnalysis}}) {
+    for (const auto& [x, y, code] : {std::tuple{1, 4, kStep},
+                                     {4, 5, kArrow},
+                                     {5, 4, kAperiodic},
+                                     {8, 5, kArrow},
+                                     std::tuple{9, 4, kAnalysis}}) {
       session.scheme.PutCell(x, y, code);
     }
     Main().Ui().MutableWindows().askParameters = [this](ParameterRequest& request) {
@@ -122,7 +126,7 @@ struct Analysis : FolderFixture {
 
   // The block's own W(s) = 24 / (s^3 + 6s^2 + 11s + 6), typed through its dialogs.
   void TypeThirdOrder() {
-    answers = {{"Entry", 0}, {"m", 0},  {"n", 3},  {"a0", 24}, {"b0", 6},
+    answers = {{"Entry", 0}, {"m", 0},  {"n", 3},  {"a0", 24},  {"b0", 6},
                {"b1", 11},   {"b2", 6}, {"b3", 1}, {"H.y.0", 0}};
   }
 
@@ -178,7 +182,8 @@ void MethodWindowTest::theWindowHasItsCaptionSizeAndPanels() {
   QVERIFY(w.findChild<QWidget*>(QStringLiteral("PanelFunc")) != nullptr);
   for (const char* memo : {"Memo1", "Memo2", "Memo3"})
     QVERIFY2(w.findChild<QPlainTextEdit*>(QString::fromLatin1(memo)) != nullptr, memo);
-  for (const MethodList& l : MethodLists()) QVERIFY(w.List(l.name) != nullptr);
+  for (const MethodList& l : MethodLists())
+    QVERIFY(w.List(l.name) != nullptr);
   // The function panel's title and the close button follow the language.
   a.Main().Action(QStringLiteral("RussianLang"))->trigger();
   QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LabelRF"))->text(),
@@ -209,7 +214,8 @@ void MethodWindowTest::characteristicsShowTheCoefficientsAndEveryCurve() {
   QVERIFY(a.Main().CommandsHeld());
 
   // Band 0..5, step 0.01: 500 points each; graph kinds 3, 5, 6, 7, 8, 9.
-  for (int row = 0; row < 6; ++row) a.Click(list::kCharacter, row);
+  for (int row = 0; row < 6; ++row)
+    a.Click(list::kCharacter, row);
   QCOMPARE(a.graphs.size(), std::size_t{6});
   const int kinds[] = {3, 5, 6, 7, 8, 9};
   for (std::size_t i = 0; i < 6; ++i) {
@@ -232,10 +238,10 @@ void MethodWindowTest::stabilityRunsEveryCriterion() {
 
   // Routh: first column 1, 6, 10, 6 (11 - 6/6 = 10), no sign change.
   a.Click(list::kStability, 0);
-  QCOMPARE(a.Result(), (QStringList{"By Rauth:", "Elements of the first column :",
-                                    "Next :  N 1 =   1.00000", "Next :  N 2 =   6.00000",
-                                    "Next :  N 3 =  10.00000", "Next :  N 4 =   6.00000",
-                                    "Number of right roots:0", "Sistem is stable"}));
+  QCOMPARE(a.Result(),
+           (QStringList{"By Rauth:", "Elements of the first column :", "Next :  N 1 =   1.00000",
+                        "Next :  N 2 =   6.00000", "Next :  N 3 =  10.00000",
+                        "Next :  N 4 =   6.00000", "Number of right roots:0", "Sistem is stable"}));
   QCOMPARE(a.LastMessage(), QStringLiteral("Sistem is stable"));
   // Hurwitz: 6, 6*11 - 1*6 = 60, 6*60 = 360.
   a.Click(list::kStability, 1);
@@ -410,13 +416,11 @@ void MethodWindowTest::enterOnTheBlockOpensTheWindowAndTheDegreeDialogsWork() {
   MethodWindow& w = a.Window();
   // The program's own parameter dialog this time: Entry 0, then m = 0 and n = 1, then
   // a0 = 2, b0 = 1, b1 = 0.5.
-  a.Main().Ui().SetAskParameters(
-      [&dialog = a.program->Windows().ParameterDialog()](ParameterRequest& request) {
-        return dialog.Ask(request);
-      });
+  a.Main().Ui().SetAskParameters([&dialog = a.program->Windows().ParameterDialog()](
+                                     ParameterRequest& request) { return dialog.Ask(request); });
   ParameterDialogWindow& dialog = a.program->Windows().ParameterDialog();
   std::deque<std::map<QString, QString>> typed = {
-      {{"Entry", "0"}}, {{"m", "0"}, {"n", "1"}},   {{"a0", "2"}, {"H.y.0", "0"}},
+      {{"Entry", "0"}}, {{"m", "0"}, {"n", "1"}}, {{"a0", "2"}, {"H.y.0", "0"}},
       {{"b0", "1"}},    {{"b1", "0.5"}},
   };
   QStringList labels;
@@ -484,7 +488,8 @@ void MethodWindowTest::replacedItemsKeepTheirCodes() {
   std::vector<int> codes;
   a.steps = {[&] { a.Click(list::kHarmonic, 1); }, [&] { a.Click(list::kHarmonic, 0); }};
   QObject::connect(&w, &MethodWindow::codeAwaited, &w, [] {});
-  for (int i = 0; i < 3; ++i) codes.push_back(w.WaitForCode());
+  for (int i = 0; i < 3; ++i)
+    codes.push_back(w.WaitForCode());
   QCOMPARE(codes, (std::vector<int>{42, 41, 27}));
   // A picture of a method takes the function panel's place.
   QImage picture(40, 20, QImage::Format_RGB32);
