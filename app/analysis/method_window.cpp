@@ -37,7 +37,9 @@ bool IsEnter(int key) {
 
 }  // namespace
 
-MethodWindow::MethodWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A dialog of the main window, so it stays over it when the block's own dialogs give the focus
+// back.
+MethodWindow::MethodWindow(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   setObjectName(QStringLiteral("TMethodForm"));
   setWindowTitle(QStringLiteral("Methods"));
   BuildWindow();
@@ -190,6 +192,13 @@ void MethodWindow::ReloadFormula() {
   formula_->SetFunction(file.empty() ? std::nullopt : ReadCoefficientFile(file));
 }
 
+void MethodWindow::Refresh() {
+  ReloadFormula();
+  if (!isVisible()) return;
+  raise();
+  activateWindow();
+}
+
 void MethodWindow::ShowPicture(const QImage& picture) {
   formula_->ShowPicture(picture);
 }
@@ -234,6 +243,8 @@ void MethodWindow::Choose(std::string_view list, int row) {
   }
   running_ = false;
   if (std::exchange(closePending_, false) && services_.enableMain) services_.enableMain(true);
+  // The viewer and the dialogs of the method hand the focus back here, for the next choice.
+  if (isVisible()) activateWindow();
 }
 
 int MethodWindow::WaitForCode() {

@@ -75,6 +75,8 @@ class MethodWindow : public QWidget {
 
   // The function panel: W(s) read again from the coefficient file, or a picture of a method.
   void ReloadFormula();
+  // After the analysis block's dialogs: W(s) read again and the window brought to the front.
+  void Refresh();
   void ShowPicture(const QImage& picture);
   [[nodiscard]] FormulaView& Formula() const { return *formula_; }
 

@@ -65,7 +65,7 @@ class DispatcherWiring : public QObject, public SolveWiring {
       const bool opening = !runner_.Running();
       if (opening) windows_.Methods().Open(group, dispatcher_.synthesis);
       operation(session, block, group);
-      if (opening) windows_.Methods().ReloadFormula();
+      if (opening) windows_.Methods().Refresh();
     };
     return hooks;
   }
