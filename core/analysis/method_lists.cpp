@@ -30,7 +30,7 @@ constexpr MethodItem kRegulators[] = {
     {"PI     -regulator", 1980, {}, {}},
     {"PID  -regulator", 1981, {}, {}},
 };
-constexpr MethodItem kOther[] = {{"Coefficients by roots", 82, {}, {}}};
+constexpr MethodItem kOther[] = {{"Coefficients by roots", method_code::kCoefficientsByRoots, {}, {}}};
 constexpr MethodItem kSynthesis[] = {
     {"Roots animation", method_code::kRootsAnimation, {}, list::kRootsDisplay},
     {"Square integral estimation", 331, {}, list::kFunctional},

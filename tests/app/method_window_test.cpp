@@ -400,10 +400,19 @@ void MethodWindowTest::qualityOtherAndOptimisationReachTheirLists() {
   for (const QString& name : lists) {
     const std::string l = name.toStdString();
     QVERIFY2(w.ListShown(l), qPrintable(name));
-    // Their methods come with later parts: each says so rather than falling silent.
     for (int row = 0; row < w.List(l)->count(); ++row) {
       const qsizetype before = a.prompts->shown.size();
       a.Click(l, row);
+      if (l == list::kOther) {
+        // 1/(s + 1) written through its roots: the coefficients come back from -1.
+        QCOMPARE(a.Result(), (QStringList{"Numerator by roots:", "Lead =   1.00000",
+                                          "a 0 =   1.00000", "Denominator by roots:",
+                                          "Lead =   1.00000", "Re 0 =  -1.00000  Im 0 =   0.00000",
+                                          "b 0 =   1.00000", "b 1 =   1.00000"}));
+        QCOMPARE(a.prompts->shown.size(), before);
+        continue;
+      }
+      // These methods come with later parts: each says so rather than falling silent.
       QCOMPARE(a.prompts->shown.size(), before + 1);
       QCOMPARE(a.LastMessage(), QStringLiteral("This analysis is not available yet"));
     }
@@ -486,8 +495,12 @@ void MethodWindowTest::replacedItemsKeepTheirCodes() {
   w.ShowList(list::kHarmonic, true);
   QCOMPARE(w.List(list::kHarmonic)->item(0)->text(), QStringLiteral("W( K5 )"));
   std::vector<int> codes;
-  a.steps = {[&] { a.Click(list::kHarmonic, 1); }, [&] { a.Click(list::kHarmonic, 0); }};
-  QObject::connect(&w, &MethodWindow::codeAwaited, &w, [] {});
+  // Enter on the current item chooses it as a click does.
+  a.steps = {[&] {
+               w.List(list::kHarmonic)->setCurrentRow(1);
+               QTest::keyClick(w.List(list::kHarmonic), Qt::Key_Return);
+             },
+             [&] { a.Click(list::kHarmonic, 0); }};
   for (int i = 0; i < 3; ++i)
     codes.push_back(w.WaitForCode());
   QCOMPARE(codes, (std::vector<int>{42, 41, 27}));
