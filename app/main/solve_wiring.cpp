@@ -111,6 +111,8 @@ class DispatcherWiring : public QObject, public SolveWiring {
   }
 
   void ReleaseRunArrays() override {
+    // The method window's choices run through the blocks of this run; they go with it.
+    if (windows_.Methods().isVisible()) windows_.Methods().close();
     HideCursor();
     LeaveRunMode(session_);
   }

@@ -25,6 +25,7 @@
 #include "app/main/main_window.h"
 #include "app/main/parameters_wiring.h"
 #include "app/main/placeholder_window.h"
+#include "app/main/solve_wiring.h"
 #include "app/main/window_set.h"
 #include "app/port/qt_ui.h"
 #include "core/analysis/method_lists.h"
@@ -484,6 +485,12 @@ void MethodWindowTest::closingGivesTheMainWindowBackAndEndsAWait() {
   QVERIFY(!w.isVisible());
   QVERIFY(!a.Main().CommandsHeld());
   QCOMPARE(w.WaitForCode(), 27);
+  // Leaving Run (a scheme loaded from the help's test schemes) takes the window with it.
+  a.Trigger("Stability1");
+  QVERIFY(w.isVisible());
+  a.Main().Parts().run.ReleaseRunArrays();
+  QVERIFY(!w.isVisible());
+  QVERIFY(!a.Main().CommandsHeld());
 }
 
 void MethodWindowTest::replacedItemsKeepTheirCodes() {
