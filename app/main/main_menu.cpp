@@ -85,9 +85,9 @@ constexpr MenuItem kItems[] = {
     {"HukJivs1", "OptimMethods1", "&Huk-Jivs", "", 0, nullptr, nullptr},
     {"Characteristics1", "Run1", "C&haracteristics", "F9", kSep | kRun, nullptr, [](W& w, bool) { w.Analyse(SolveCode::kCharacteristics); }},
     {"Stability1", "Run1", "S&tability", "", kRun, nullptr, [](W& w, bool) { w.Analyse(SolveCode::kStability); }},
-    {"Quality1", "Run1", "&Quality", "", kHidden | kRun, nullptr, [](W& w, bool) { w.Analyse(SolveCode::kQuality); }},
+    {"Quality1", "Run1", "&Quality", "", kRun, nullptr, [](W& w, bool) { w.Analyse(SolveCode::kQuality); }},
     {"Roots1", "Run1", "R&oots", "", kRun, nullptr, [](W& w, bool) { w.Analyse(SolveCode::kRoots); }},
-    {"OptimMaxAw1", "Run1", "Optim &Max A(w)", "", kHidden | kRun, nullptr, [](W& w, bool) { w.Analyse(SolveCode::kOptimiseMaxA); }},
+    {"OptimMaxAw1", "Run1", "Optim &Max A(w)", "", kRun, nullptr, [](W& w, bool) { w.Analyse(SolveCode::kOptimiseMaxA); }},
     {"Sintez1", "Run1", "S&ynthesis", "", kRun, nullptr, [](W& w, bool) { w.Synthesise(); }},
     {"Other1", "Run1", "Oth&er", "", kRun, nullptr, [](W& w, bool) { w.Analyse(SolveCode::kOther); }},
 

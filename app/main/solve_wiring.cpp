@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QObject>
 
+#include "app/analysis/method_window.h"
 #include "app/dialogs/parameter_table_window.h"
 #include "app/editor/scheme_view.h"
 #include "app/main/main_window.h"
+#include "app/main/placeholder_window.h"
 #include "app/main/status_line.h"
 #include "app/main/window_set.h"
 #include "app/port/qt_ui.h"
@@ -49,23 +51,68 @@ class DispatcherWiring : public QObject, public SolveWiring {
         dispatcher_(session_, editor, AnalysisHooksOfTheProgram()) {
     RegisterAnalysisMethods(methods_);
     InstallViewer(windows, dialogs);
+    InstallMethodWindow(windows.Methods(), coefficientFile);
     InstallMouse();
   }
 
  private:
-  // The program has no method window yet, so nothing lets a user pick a method once the analysis
-  // block is set up; saying so beats a dialog that leads nowhere.
+  // Opening the analysis block shows the method window with the lists of the group, unless a
+  // method chosen there is being carried out; the function panel then shows what the block wrote.
   AnalysisHooks AnalysisHooksOfTheProgram() {
     AnalysisHooks hooks = runner_.Hooks();
     hooks.frequencyBlockOperation = [this, operation = hooks.frequencyBlockOperation](
                                         Session& session, Block& block, std::string_view group) {
+      const bool opening = !runner_.Running();
+      if (opening) windows_.Methods().Open(group, dispatcher_.synthesis);
       operation(session, block, group);
-      session.ui().InfoBox(std::string(kAnalysisNotAvailableText));
+      if (opening) windows_.Methods().Refresh();
     };
     return hooks;
   }
 
+  void InstallMethodWindow(MethodWindow& window, const std::filesystem::path& coefficientFile) {
+    MethodWindow::Services services;
+    services.chooseCode = [this](int code) { runner_.Choose(code, [this] { RepeatLastBlock(); }); };
+    services.runCriterion = [this](ImmediateCriterion criterion) {
+      runner_.Choose(criterion, [this] { RepeatLastBlock(); });
+    };
+    services.enableMain = [this](bool enabled) { main_.HoldCommands(!enabled); };
+    services.coefficientFile = [coefficientFile] { return coefficientFile; };
+    services.openTool = [this](MethodWindow::Tool tool) {
+      QWidget& shown = ToolWindow(tool);
+      shown.show();
+      shown.raise();
+    };
+    window.SetServices(std::move(services));
+    runner_.nextCode = [&window] { return window.WaitForCode(); };
+    main_.Ui().MutableWindows().methodText = [&window](MethodArea area,
+                                                       const std::vector<std::string>& lines) {
+      window.SetText(area, lines);
+    };
+  }
+
+  [[nodiscard]] QWidget& ToolWindow(MethodWindow::Tool tool) const {
+    switch (tool) {
+      case MethodWindow::Tool::kRoots:
+        return windows_.RootsTool();
+      case MethodWindow::Tool::kFunctionals:
+        return windows_.Integral();
+      case MethodWindow::Tool::kRegulators:
+        break;
+    }
+    return windows_.SystemParameters();
+  }
+
+  // A method chosen in the method window runs through the analysis block opened last.
+  void RepeatLastBlock() {
+    HideCursor();
+    dispatcher_.RepeatLast();
+    if (session_.scheme.mode == SchemeMode::kRun) ShowCursor();
+  }
+
   void ReleaseRunArrays() override {
+    // The method window's choices run through the blocks of this run; they go with it.
+    if (windows_.Methods().isVisible()) windows_.Methods().close();
     HideCursor();
     LeaveRunMode(session_);
   }

@@ -1,5 +1,6 @@
 #include "app/main/window_set.h"
 
+#include "app/analysis/method_window.h"
 #include "app/dialogs/descriptions_window.h"
 #include "app/dialogs/parameter_dialog_window.h"
 #include "app/dialogs/parameter_note_window.h"
@@ -66,7 +67,7 @@ void WindowSet::Create(MainWindow& main) {
   };
   viewer_ = add(new GraphViewerWindow(parent));
   parameterDialog_ = add(new ParameterDialogWindow(parent));
-  methods_ = placeholder(4);
+  methods_ = add(new MethodWindow(parent));
   preview_ = add(new PrintPreviewWindow(parent));
   parameterTable_ = add(new ParameterTableWindow(
       main.GetSession(),

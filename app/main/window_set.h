@@ -10,6 +10,7 @@ class AboutWindow;
 class DescriptionsWindow;
 class GraphViewerWindow;
 class MainWindow;
+class MethodWindow;
 class ParameterDialogWindow;
 class ParameterNoteWindow;
 class ParameterTableWindow;
@@ -53,9 +54,10 @@ class WindowSet {
   [[nodiscard]] TestDescriptionWindow& TestDescription() const { return *testDescription_; }
   [[nodiscard]] DescriptionsWindow& Descriptions() const { return *descriptions_; }
   [[nodiscard]] AboutWindow& About() const { return *about_; }
+  // TMethodForm, where the analyses are chosen and their texts shown.
+  [[nodiscard]] MethodWindow& Methods() const { return *methods_; }
 
   // The windows not built yet.
-  [[nodiscard]] PlaceholderWindow& Methods() const { return *methods_; }
   [[nodiscard]] PlaceholderWindow& Optimisation() const { return *optimisation_; }
   [[nodiscard]] PlaceholderWindow& RootsTool() const { return *roots_; }
   [[nodiscard]] PlaceholderWindow& Integral() const { return *integral_; }
@@ -78,7 +80,7 @@ class WindowSet {
   TestDescriptionWindow* testDescription_ = nullptr;
   DescriptionsWindow* descriptions_ = nullptr;
   AboutWindow* about_ = nullptr;
-  PlaceholderWindow* methods_ = nullptr;
+  MethodWindow* methods_ = nullptr;
   PlaceholderWindow* optimisation_ = nullptr;
   PlaceholderWindow* roots_ = nullptr;
   PlaceholderWindow* integral_ = nullptr;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/analysis/analysis_block.h"
+#include "core/analysis/coefficients_by_roots.h"
 #include "core/analysis/d_decomposition_run.h"
 #include "core/analysis/frequency_characteristic.h"
 #include "core/analysis/hurwitz.h"
@@ -115,6 +116,9 @@ void RegisterAnalysisMethods(MethodRegistry& registry, AnalysisMethodOptions opt
                      memory->options.workFolder);
     });
   }
+
+  registry.Register(analysis_method::kOther, method_code::kCoefficientsByRoots,
+                    [](AnalysisContext& c) { RunCoefficientsByRoots(c.session.ui(), c.tf); });
 
   registry.Register(analysis_method::kSynthesis, method_code::kRootsAnimation,
                     [memory](AnalysisContext& c) { RunRootsAnimationMethod(*memory, c); });

@@ -14,6 +14,7 @@ namespace zarvex {
 // Method code of the roots animation in the synthesis list.
 namespace method_code {
 inline constexpr int kRootsAnimation = 311;
+inline constexpr int kCoefficientsByRoots = 82;
 }  // namespace method_code
 
 struct AnalysisMethodOptions {

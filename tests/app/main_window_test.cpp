@@ -235,8 +235,12 @@ void MainWindowTest::hiddenItemsStayOutOfTheMenusButKeepTheirKeys() {
   for (const char* visible : {"Edit2", "Banck1", "N20", "N7", "N26", "N23", "N27"})
     QVERIFY2(shown.contains(visible), visible);
   const QStringList run = VisibleItems(*w.findChild<QMenu*>("Run1"));
-  for (const char* hidden : {"ChangeParameters1", "OptimMethods1", "Quality1", "OptimMaxAw1"})
+  for (const char* hidden : {"ChangeParameters1", "OptimMethods1"})
     QVERIFY2(!run.contains(hidden), hidden);
+  // Every analysis group is reachable from the menu, Quality and Optim Max A(w) among them.
+  for (const char* visible :
+       {"Characteristics1", "Stability1", "Quality1", "Roots1", "OptimMaxAw1", "Sintez1", "Other1"})
+    QVERIFY2(run.contains(visible), visible);
   // A hidden item still answers its key: Ctrl+B reaches the editor's mark-begin command, which
   // puts the marked area's first corner under the cursor.
   Scheme& scheme = w.GetSession().scheme;

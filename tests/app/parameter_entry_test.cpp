@@ -16,6 +16,7 @@
 #include <string>
 #include <tuple>
 
+#include "app/analysis/method_window.h"
 #include "app/dialogs/parameter_dialog_window.h"
 #include "app/dialogs/parameter_table_window.h"
 #include "app/editor/scheme_view.h"
@@ -337,9 +338,15 @@ void ParameterEntryTest::enterOnAnAnalysisBlockAsksEntryAndWritesTheCoefficients
   QCOMPARE(written->denominator.degree, 1);
   QCOMPARE(PolyCoef(written->denominator, 0), 1.0L);
   QCOMPARE(PolyCoef(written->denominator, 1), 1.0L);
-  // No window lets the user pick a method yet: the program says so instead of falling silent.
-  QVERIFY(!s.prompts->shown.isEmpty());
-  QCOMPARE(s.prompts->shown.last().text, QStringLiteral("This analysis is not available yet"));
+  // The method window opens with the characteristics and the coefficients, and nothing says that
+  // the analysis is missing.
+  const MethodWindow& methods = s.program->Windows().Methods();
+  QVERIFY(methods.isVisible());
+  QCOMPARE(methods.Group(), std::string("character"));
+  QCOMPARE(methods.Text(MethodArea::kDenominator),
+           (QStringList{QStringLiteral("b 0 =   1.00000"), QStringLiteral("b 1 =   1.00000")}));
+  for (const auto& shown : s.prompts->shown)
+    QVERIFY(shown.text != QStringLiteral("This analysis is not available yet"));
 }
 
 void ParameterEntryTest::tableListsEveryParameterUnderItsBlock() {
