@@ -7,6 +7,7 @@
 #include "cli/info_command.h"
 #include "cli/points_command.h"
 #include "cli/roots_command.h"
+#include "cli/scheme_text_command.h"
 #include "cli/simulate_command.h"
 #include "cli/stability_command.h"
 #include "cli/tf_command.h"
@@ -55,6 +56,17 @@ int main(int argc, char** argv) {
   CLI::App* inf = app.add_subcommand("info", "List the blocks of a scheme");
   inf->add_option("SCHEME", info.scheme, "Scheme file")->required();
   inf->add_flag("--json", info.json, "Print as JSON");
+
+  ExportOptions exporting;
+  CLI::App* exp = app.add_subcommand(
+      "export", "Write a scheme file as JSON text that import turns back into the same bytes");
+  exp->add_option("SCHEME", exporting.scheme, "Scheme file")->required();
+  exp->add_flag("--json", exporting.json, "The text form (JSON, the only one)");
+  exp->add_option("-o,--out", exporting.out, "Write the JSON here instead of standard output");
+  ImportOptions importing;
+  CLI::App* imp = app.add_subcommand("import", "Write the scheme file a JSON text form describes");
+  imp->add_option("JSON", importing.json, "The text form, as export writes it")->required();
+  imp->add_option("-o,--out", importing.out, "The scheme file to write")->required();
 
   PointsOptions points;
   CLI::App* pts = app.add_subcommand("points", "Print the curve of a points file");
@@ -129,6 +141,8 @@ int main(int argc, char** argv) {
   try {
     if (*sim) return RunSimulate(simulate);
     if (*inf) return RunInfo(info);
+    if (*exp) return RunExport(exporting);
+    if (*imp) return RunImport(importing);
     if (*pts) return RunPoints(points);
     if (*frq) return RunFreq(freq);
     if (*stab) return RunStability(stability);

@@ -30,6 +30,13 @@ class SchemeFileError : public std::runtime_error {
   std::string file_;
 };
 
+// One value of a block's payload as it lies in the file: a byte, or a 6-byte real.
+struct PayloadField {
+  enum class Type { kByte, kReal };
+  Type type = Type::kByte;
+  std::vector<std::uint8_t> bytes;  // 1 or 6
+};
+
 // Appends a block's parameters to the bytes of a scheme file.
 class PayloadWriter {
  public:
@@ -57,11 +64,17 @@ class PayloadReader {
   void SetLimit(std::size_t limit) { limit_ = limit < data_.size() ? limit : data_.size(); }
   std::uint8_t ReadByte();
   Real6 ReadReal();
+  // Every value read from now on is also appended to `fields` (none when null): the scheme's
+  // text form lists a payload value by value.
+  void LogFieldsTo(std::vector<PayloadField>* fields) { log_ = fields; }
 
  private:
+  std::uint8_t NextByte();
+
   std::span<const std::uint8_t> data_;
   std::size_t pos_;
   std::size_t limit_;
+  std::vector<PayloadField>* log_ = nullptr;
 };
 
 }  // namespace zarvex

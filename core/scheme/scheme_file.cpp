@@ -81,15 +81,19 @@ std::vector<std::uint8_t> EncodeScheme(const Scheme& scheme) {
   return out;
 }
 
-void DecodeScheme(std::span<const std::uint8_t> bytes, Scheme& into) {
+void DecodeScheme(std::span<const std::uint8_t> bytes, Scheme& into, SchemeLayout* layout) {
+  SchemeLayout notes;
+  notes.terminated = false;
   std::size_t pos = 0;
   // A record cut by the end of the file ends the records, as does the terminating 0.
   while (pos < bytes.size()) {
     const int x = bytes[pos++];
+    notes.terminated = x == 0;
     if (x == 0 || pos + 2 > bytes.size()) break;
     const int y = bytes[pos];
     const std::uint8_t code = bytes[pos + 1];
     pos += 2;
+    notes.records.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), code});
     if (code != 0) PlaceRecord(into, x, y, code);
   }
   const std::size_t dataEnd = TrailerStart(bytes, pos);
@@ -104,12 +108,20 @@ void DecodeScheme(std::span<const std::uint8_t> bytes, Scheme& into) {
   PayloadReader reader(bytes.first(dataEnd), std::min(pos, dataEnd));
   for (std::size_t i = 0; i < blocks.size() && !reader.AtEnd(); ++i) {
     reader.SetLimit(dataEnd > reserve[i + 1] ? dataEnd - reserve[i + 1] : 0);
+    reader.LogFieldsTo(layout != nullptr ? &notes.payloads.emplace_back() : nullptr);
     blocks[i]->LoadParameters(reader);
   }
 
   if (dataEnd < bytes.size()) {
     const auto text = bytes.subspan(dataEnd, bytes.size() - dataEnd - 2);
     into.trailerText = Cp1251ToUtf8({reinterpret_cast<const char*>(text.data()), text.size()});
+    notes.trailer.emplace(text.begin(), text.end());
+  }
+  if (layout != nullptr) {
+    const std::size_t payloadEnd = std::max(reader.Position(), std::min(pos, dataEnd));
+    if (payloadEnd < dataEnd)
+      notes.extra.assign(bytes.begin() + payloadEnd, bytes.begin() + dataEnd);
+    *layout = std::move(notes);
   }
 }
 
@@ -150,8 +162,13 @@ std::filesystem::path DescriptionsPath(const std::filesystem::path& schemePath) 
 // Both files are written in full before either replaces its old self, and they replace the old
 // pair as one, so a failed save leaves the old scheme with its own descriptions.
 void WriteScheme(const Scheme& scheme, const std::filesystem::path& path) {
+  WriteScheme(EncodeScheme(scheme), scheme, path);
+}
+
+void WriteScheme(std::span<const std::uint8_t> bytes, const Scheme& scheme,
+                 const std::filesystem::path& path) {
   const std::filesystem::path sdf = DescriptionsPath(path);
-  StagedFile schemeFile(path, EncodeScheme(scheme));
+  StagedFile schemeFile(path, bytes);
   if (!HasDescriptions(scheme)) {
     StagedFile* files[] = {&schemeFile};
     CommitTogether(files, std::span(&sdf, 1));

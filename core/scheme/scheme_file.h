@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/scheme/scheme.h"
+#include "core/scheme/scheme_layout.h"
 
 namespace zarvex {
 
@@ -14,8 +15,11 @@ namespace zarvex {
 // list order, then the trailer text, its length byte and the byte 42.
 std::vector<std::uint8_t> EncodeScheme(const Scheme& scheme);
 // Reads the bytes of a scheme file into an empty scheme. Throws SchemeFileError on a damaged file
-// (a record outside the grid, more than 255 blocks, a payload cut short).
-void DecodeScheme(std::span<const std::uint8_t> bytes, Scheme& into);
+// (a record outside the grid, more than 255 blocks, a payload cut short). With a layout, also
+// notes how the bytes were read; EncodeLayout of it gives the same bytes for any file whose
+// records are not cut short.
+void DecodeScheme(std::span<const std::uint8_t> bytes, Scheme& into,
+                  SchemeLayout* layout = nullptr);
 
 // The descriptions file beside a scheme: 255 Windows-1251 lines ending in CR LF.
 std::string EncodeDescriptions(const Scheme& scheme);
@@ -25,6 +29,9 @@ std::filesystem::path DescriptionsPath(const std::filesystem::path& schemePath);
 
 // Writes the scheme and its descriptions (deleting a stale descriptions file when there are none).
 void WriteScheme(const Scheme& scheme, const std::filesystem::path& path);
+// The same with the scheme file's bytes given (the descriptions are still the scheme's).
+void WriteScheme(std::span<const std::uint8_t> bytes, const Scheme& descriptions,
+                 const std::filesystem::path& path);
 // Replaces the scheme's contents with the file's; on failure the scheme is left as it was.
 void ReadScheme(Scheme& scheme, const std::filesystem::path& path);
 
