@@ -9,6 +9,7 @@
 #include "cli/roots_command.h"
 #include "cli/simulate_command.h"
 #include "cli/stability_command.h"
+#include "cli/synthesis_commands.h"
 #include "cli/tf_command.h"
 
 namespace {
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
                   "Write the grid as a picture (.png) or as x,y,count lines (.csv)");
   ddc->add_flag("--json", ddecomp.json, "Print as JSON");
 
+  const SynthesisCommands synthesis(app);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -130,6 +133,7 @@ int main(int argc, char** argv) {
     if (*rts) return RunRoots(roots);
     if (*tfc) return RunTf(tf);
     if (*ddc) return RunDdecomp(ddecomp);
+    if (const std::optional<int> code = synthesis.Run()) return *code;
   } catch (const CliError& e) {
     std::cerr << "zarvex: " << e.what() << '\n';
     return e.ExitCode();
