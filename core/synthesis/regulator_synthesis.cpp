@@ -56,6 +56,8 @@ RegulatorPair SynthesizeRegulators(const PlantSections& plant, RegulatorLaw rg1L
   const Polynom m3 = Reduced(plant.m3, 0);
   const Polynom n3 = Reduced(plant.n3, 2);
 
+  // The rule also forms the numerators of both loops (M3 r, P_a P_d, M3 r1, M1 N3 q1 + M3 r1 N1),
+  // but only C1 of the denominators enters the settings, so those are not formed here.
   const Regulator provisional = Tuned(n1, "N1(s)", kFirstA, kFirstB, rg2Law);
   const Polynom pb = Product(n3, provisional.denominator);
   const Polynom pc = Product(m1, provisional.numerator);
