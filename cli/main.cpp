@@ -10,6 +10,7 @@
 #include "cli/scheme_text_command.h"
 #include "cli/simulate_command.h"
 #include "cli/stability_command.h"
+#include "cli/synthesis_commands.h"
 #include "cli/tf_command.h"
 
 namespace {
@@ -132,6 +133,8 @@ int main(int argc, char** argv) {
                   "Write the grid as a picture (.png) or as x,y,count lines (.csv)");
   ddc->add_flag("--json", ddecomp.json, "Print as JSON");
 
+  const SynthesisCommands synthesis(app);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -149,6 +152,7 @@ int main(int argc, char** argv) {
     if (*rts) return RunRoots(roots);
     if (*tfc) return RunTf(tf);
     if (*ddc) return RunDdecomp(ddecomp);
+    if (const std::optional<int> code = synthesis.Run()) return *code;
   } catch (const CliError& e) {
     std::cerr << "zarvex: " << e.what() << '\n';
     return e.ExitCode();

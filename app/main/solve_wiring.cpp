@@ -12,6 +12,7 @@
 #include "app/main/status_line.h"
 #include "app/main/window_set.h"
 #include "app/port/qt_ui.h"
+#include "app/synthesis/synthesis_wiring.h"
 #include "app/viewer/graph_viewer_window.h"
 #include "app/viewer/points_table_window.h"
 #include "app/viewer/text_pad_window.h"
@@ -50,6 +51,7 @@ class DispatcherWiring : public QObject, public SolveWiring {
         runner_(methods_, coefficientFile),
         dispatcher_(session_, editor, AnalysisHooksOfTheProgram()) {
     RegisterAnalysisMethods(methods_);
+    RegisterSynthesisWindows(methods_, windows);
     InstallViewer(windows, dialogs);
     InstallMethodWindow(windows.Methods(), coefficientFile);
     InstallMouse();

@@ -11,7 +11,12 @@
 #include "app/main/main_window.h"
 #include "app/main/parameters_wiring.h"
 #include "app/main/placeholder_window.h"
+#include "app/port/qt_ui.h"
 #include "app/printing/print_preview_window.h"
+#include "app/synthesis/regulators_window.h"
+#include "app/synthesis/square_functional_window.h"
+#include "app/synthesis/system_parameters_window.h"
+#include "app/synthesis/tuning_table_window.h"
 #include "app/viewer/graph_viewer_window.h"
 #include "app/viewer/points_table_window.h"
 #include "app/viewer/text_pad_window.h"
@@ -79,12 +84,14 @@ void WindowSet::Create(MainWindow& main) {
   titlePad_ = add(new TextPadWindow(QString::fromUtf8(kTable[10].className),
                                     QString::fromUtf8(kTable[10].caption), parent));
   roots_ = placeholder(11);
-  integral_ = placeholder(12);
-  systemParameters_ = placeholder(13);
-  regulators_ = placeholder(14);
+  integral_ = add(new SquareFunctionalWindow(main.Ui(), parent));
+  // "Next >>" of the system parameters opens the regulators, so they come first.
+  auto* regulators = new RegulatorsWindow(main.Ui(), parent);
+  systemParameters_ = add(new SystemParametersWindow(main.Ui(), *regulators, parent));
+  regulators_ = add(regulators);
   testDescription_ = add(new TestDescriptionWindow(parent));
   descriptions_ = add(new DescriptionsWindow(main, parent));
-  synthesis_ = placeholder(17);
+  synthesis_ = add(new TuningTableWindow(main.Ui(), parent));
   synthesisTimes_ = placeholder(18);
   synthesisProgress_ = placeholder(19);
   // The note is opened from the modal dialog; only as the dialog's own window does it open over it.

@@ -17,8 +17,12 @@ class ParameterTableWindow;
 class PlaceholderWindow;
 class PointsTableWindow;
 class PrintPreviewWindow;
+class RegulatorsWindow;
+class SquareFunctionalWindow;
+class SystemParametersWindow;
 class TestDescriptionWindow;
 class TextPadWindow;
+class TuningTableWindow;
 
 // The windows the program creates once at start, in their order, with their captions at
 // creation. Those whose contents come later are placeholders until then.
@@ -60,10 +64,10 @@ class WindowSet {
   // The windows not built yet.
   [[nodiscard]] PlaceholderWindow& Optimisation() const { return *optimisation_; }
   [[nodiscard]] PlaceholderWindow& RootsTool() const { return *roots_; }
-  [[nodiscard]] PlaceholderWindow& Integral() const { return *integral_; }
-  [[nodiscard]] PlaceholderWindow& SystemParameters() const { return *systemParameters_; }
-  [[nodiscard]] PlaceholderWindow& Regulators() const { return *regulators_; }
-  [[nodiscard]] PlaceholderWindow& Synthesis() const { return *synthesis_; }
+  [[nodiscard]] SquareFunctionalWindow& Integral() const { return *integral_; }
+  [[nodiscard]] SystemParametersWindow& SystemParameters() const { return *systemParameters_; }
+  [[nodiscard]] RegulatorsWindow& Regulators() const { return *regulators_; }
+  [[nodiscard]] TuningTableWindow& Synthesis() const { return *synthesis_; }
   [[nodiscard]] PlaceholderWindow& SynthesisTimes() const { return *synthesisTimes_; }
   [[nodiscard]] PlaceholderWindow& SynthesisProgress() const { return *synthesisProgress_; }
 
@@ -83,10 +87,10 @@ class WindowSet {
   MethodWindow* methods_ = nullptr;
   PlaceholderWindow* optimisation_ = nullptr;
   PlaceholderWindow* roots_ = nullptr;
-  PlaceholderWindow* integral_ = nullptr;
-  PlaceholderWindow* systemParameters_ = nullptr;
-  PlaceholderWindow* regulators_ = nullptr;
-  PlaceholderWindow* synthesis_ = nullptr;
+  SquareFunctionalWindow* integral_ = nullptr;
+  SystemParametersWindow* systemParameters_ = nullptr;
+  RegulatorsWindow* regulators_ = nullptr;
+  TuningTableWindow* synthesis_ = nullptr;
   PlaceholderWindow* synthesisTimes_ = nullptr;
   PlaceholderWindow* synthesisProgress_ = nullptr;
 };
