@@ -14,6 +14,7 @@
 #include "core/analysis/roots_animation.h"
 #include "core/analysis/roots_display.h"
 #include "core/analysis/routh.h"
+#include "core/analysis/stability_margins.h"
 #include "core/analysis/varied_characteristic.h"
 #include "core/blocks/observers/frequency_block.h"
 #include "core/session/session.h"
@@ -41,6 +42,17 @@ struct MethodMemory {
   // The Popov godograph is titled as the graph before it.
   int lastGraphKind = GraphKindOf(FrequencyKind::kW);
 };
+
+// The Nyquist plot and the Bode magnitude are read for their margins: the result area gets them
+// beside the graph.
+SweepReport MarginsReport(AnalysisContext& c, FrequencyKind kind) {
+  if (kind != FrequencyKind::kW && kind != FrequencyKind::kL) return {};
+  return [&c](const FrequencySweep& sweep) {
+    const StabilityMargins margins =
+        ComputeStabilityMargins(c.tf.numerator, c.tf.denominator, sweep);
+    c.session.ui().SetMethodText(MethodArea::kResult, StabilityMarginLines(margins, sweep));
+  };
+}
 
 void RunDDecompositionMethod(MethodMemory& memory, AnalysisContext& c) {
   Session& session = c.session;
@@ -81,7 +93,8 @@ void RegisterAnalysisMethods(MethodRegistry& registry, AnalysisMethodOptions opt
     const FrequencyKind kind = *FrequencyKindOfCode(code);
     registry.Register(analysis_method::kCharacter, code, [memory, kind](AnalysisContext& c) {
       memory->lastGraphKind = GraphKindOf(kind);
-      FrequencyCharacteristic(c.session.ui(), memory->band, c.tf.numerator, c.tf.denominator, kind);
+      FrequencyCharacteristic(c.session.ui(), memory->band, c.tf.numerator, c.tf.denominator, kind,
+                              MarginsReport(c, kind));
     });
   }
   registry.Register(
