@@ -1,5 +1,6 @@
 #include "app/main/window_set.h"
 
+#include "app/analysis/roots_calculator_window.h"
 #include "app/dialogs/descriptions_window.h"
 #include "app/dialogs/parameter_dialog_window.h"
 #include "app/dialogs/parameter_note_window.h"
@@ -10,6 +11,7 @@
 #include "app/main/main_window.h"
 #include "app/main/parameters_wiring.h"
 #include "app/main/placeholder_window.h"
+#include "app/port/qt_ui.h"
 #include "app/printing/print_preview_window.h"
 #include "app/viewer/graph_viewer_window.h"
 #include "app/viewer/points_table_window.h"
@@ -77,7 +79,7 @@ void WindowSet::Create(MainWindow& main) {
                                        QString::fromUtf8(kTable[9].caption), parent));
   titlePad_ = add(new TextPadWindow(QString::fromUtf8(kTable[10].className),
                                     QString::fromUtf8(kTable[10].caption), parent));
-  roots_ = placeholder(11);
+  roots_ = add(new RootsCalculatorWindow(main.Ui(), parent));
   integral_ = placeholder(12);
   systemParameters_ = placeholder(13);
   regulators_ = placeholder(14);

@@ -16,6 +16,7 @@ class ParameterTableWindow;
 class PlaceholderWindow;
 class PointsTableWindow;
 class PrintPreviewWindow;
+class RootsCalculatorWindow;
 class TestDescriptionWindow;
 class TextPadWindow;
 
@@ -57,7 +58,7 @@ class WindowSet {
   // The windows not built yet.
   [[nodiscard]] PlaceholderWindow& Methods() const { return *methods_; }
   [[nodiscard]] PlaceholderWindow& Optimisation() const { return *optimisation_; }
-  [[nodiscard]] PlaceholderWindow& RootsTool() const { return *roots_; }
+  [[nodiscard]] RootsCalculatorWindow& RootsTool() const { return *roots_; }
   [[nodiscard]] PlaceholderWindow& Integral() const { return *integral_; }
   [[nodiscard]] PlaceholderWindow& SystemParameters() const { return *systemParameters_; }
   [[nodiscard]] PlaceholderWindow& Regulators() const { return *regulators_; }
@@ -80,7 +81,7 @@ class WindowSet {
   AboutWindow* about_ = nullptr;
   PlaceholderWindow* methods_ = nullptr;
   PlaceholderWindow* optimisation_ = nullptr;
-  PlaceholderWindow* roots_ = nullptr;
+  RootsCalculatorWindow* roots_ = nullptr;
   PlaceholderWindow* integral_ = nullptr;
   PlaceholderWindow* systemParameters_ = nullptr;
   PlaceholderWindow* regulators_ = nullptr;

@@ -1,6 +1,5 @@
 #include "core/analysis/roots_calculator.h"
 
-
 #include "core/analysis/roots_display.h"
 #include "core/numeric/polynom.h"
 #include "core/numeric/roots.h"
@@ -55,8 +54,8 @@ std::variant<std::vector<ShownRoot>, std::string> Solve(const std::vector<std::s
   if (roots.Count() == 0) return std::string(kNoRootsMessage);
   std::vector<ShownRoot> shown;
   for (std::size_t i = 0; i < roots.Count(); ++i)
-    shown.push_back({FormatExponential(roots.re[i], kRootWidth),
-                     FormatExponential(roots.im[i], kRootWidth)});
+    shown.push_back(
+        {FormatExponential(roots.re[i], kRootWidth), FormatExponential(roots.im[i], kRootWidth)});
   return shown;
 }
 

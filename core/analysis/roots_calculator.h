@@ -15,7 +15,8 @@ inline constexpr const char* kCoefficientsLabel = "Coeficents";
 inline constexpr const char* kRealLabel = "Re";
 inline constexpr const char* kImaginaryLabel = "Im";
 inline constexpr int kMaxOrder = 255;
-inline constexpr const char* kOrderMessage = "The polinom order must be a whole number from 1 to 255";
+inline constexpr const char* kOrderMessage =
+    "The polinom order must be a whole number from 1 to 255";
 
 // "C0" .. "Cn" and "X1" .. "Xn".
 std::vector<std::string> CoefficientHeaders(int order);

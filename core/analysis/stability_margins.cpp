@@ -79,7 +79,9 @@ StabilityMargins ComputeStabilityMargins(const Polynom& p, const Polynom& q,
   StabilityMargins margins;
 
   // Im W changes sign with Im(P(jw) conj Q(jw)), which stays finite at the poles of W.
-  const auto imaginary = [&](long double w) { return std::imag(AtJw(p, w) * std::conj(AtJw(q, w))); };
+  const auto imaginary = [&](long double w) {
+    return std::imag(AtJw(p, w) * std::conj(AtJw(q, w)));
+  };
   for (const long double w : Crossings(ws, imaginary)) {
     const Complex qw = AtJw(q, w);
     if (std::norm(qw) == 0.0L) continue;

@@ -14,7 +14,7 @@ struct TitleSource {
   std::string_view fixed;
 };
 
-constexpr std::array<TitleSource, 14> kTitles = {{
+constexpr std::array<TitleSource, 15> kTitles = {{
     {39, {}},
     {40, {}},
     {41, {}},
@@ -29,6 +29,8 @@ constexpr std::array<TitleSource, 14> kTitles = {{
     {23, {}},
     {79, {}},
     {std::nullopt, "Mikhailov's Godograph"},
+    // The modified godograph's own title names its unusual ordinate.
+    {std::nullopt, "Modified Popov godograph: X = Re W(jw), Y = w*Im W(jw)"},
 }};
 
 constexpr int kMagnifierEntry = 48;

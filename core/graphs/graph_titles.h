@@ -6,8 +6,9 @@
 
 namespace zarvex {
 
-// The title of a graph kind (0..13) in a language, as the viewer caption and points files carry
-// it; an unknown kind gets the general title. Kinds 8, 9 and 13 read the same in every language.
+// The title of a graph kind (0..14) in a language, as the viewer caption and points files carry
+// it; an unknown kind gets the general title. Kinds 8, 9, 13 and 14 read the same in every
+// language.
 std::string_view GraphTitle(int graphKind, Language language);
 
 // The title in English.

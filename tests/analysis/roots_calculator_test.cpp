@@ -18,8 +18,8 @@ TEST(RootsCalculatorTest, TheOrderIsAWholeNumberFromOneTo255) {
   const struct {
     const char* typed;
     int order;  // 0: rejected
-  } cases[] = {{"2", 2}, {" 3 ", 3}, {"255", 255}, {"1", 1}, {"0", 0},
-               {"256", 0}, {"-1", 0}, {"1.5", 0}, {"abc", 0}, {"", 0}};
+  } cases[] = {{"2", 2},   {" 3 ", 3}, {"255", 255}, {"1", 1},   {"0", 0},
+               {"256", 0}, {"-1", 0},  {"1.5", 0},   {"abc", 0}, {"", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     const auto parsed = ParseOrder(c.typed);

@@ -34,8 +34,7 @@ TEST(StabilityMarginsTest, ThreeLagsWithGainTwentyFour) {
 // s^3 + 6 s^2 + 11 s + 106 has two right roots (Routh: 6 * 11 < 106), so the plot circles -1
 // twice clockwise; GM = 0.6 and a negative phase margin.
 TEST(StabilityMarginsTest, ThreeLagsWithGainHundredCirclesMinusOneTwice) {
-  const StabilityMargins m =
-      ComputeStabilityMargins(MakePolynom({100.0L}), kThreeLags, Sweep(100));
+  const StabilityMargins m = ComputeStabilityMargins(MakePolynom({100.0L}), kThreeLags, Sweep(100));
   ASSERT_TRUE(m.gain);
   EXPECT_NEAR(m.gain->value, 0.6, 1e-9);
   ASSERT_TRUE(m.phase);
@@ -82,8 +81,8 @@ TEST(StabilityMarginsTest, ALoopThatNeverReachesUnityHasNeitherMargin) {
 
 TEST(StabilityMarginsTest, TheLinesNameEachMarginWithItsFrequency) {
   const FrequencySweep sweep = Sweep(5);
-  const std::vector<std::string> lines = StabilityMarginLines(
-      ComputeStabilityMargins(MakePolynom({24.0L}), kThreeLags, sweep), sweep);
+  const std::vector<std::string> lines =
+      StabilityMarginLines(ComputeStabilityMargins(MakePolynom({24.0L}), kThreeLags, sweep), sweep);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[1], " Gain margin = 2.5 (7.959 dB) at w = 3.317");
   EXPECT_EQ(lines[2], " Phase margin = 35.43 deg at w = 2.064");

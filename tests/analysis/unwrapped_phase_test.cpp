@@ -14,8 +14,10 @@ constexpr double kPi = std::numbers::pi;
 
 TEST(UnwrapPhaseTest, AJumpOfMoreThanPiIsTakenAsAWholeTurn) {
   const std::vector<double> wrapped = {0.0, -3.0, 3.0, 2.0, -3.1, 3.1};
-  // Each unwrapped step lies within [-pi, pi]: 2 - 2pi to -3.1 is +1.18, -3.1 to 3.1 - 2pi is -0.08.
-  const std::vector<double> expected = {0.0, -3.0, 3.0 - 2 * kPi, 2.0 - 2 * kPi, -3.1, 3.1 - 2 * kPi};
+  // Each unwrapped step lies within [-pi, pi]: 2 - 2pi to -3.1 is +1.18, -3.1 to 3.1 - 2pi is
+  // -0.08.
+  const std::vector<double> expected = {0.0,           -3.0, 3.0 - 2 * kPi,
+                                        2.0 - 2 * kPi, -3.1, 3.1 - 2 * kPi};
   const std::vector<double> got = UnwrapPhase(wrapped);
   ASSERT_EQ(got.size(), expected.size());
   for (std::size_t k = 0; k < got.size(); ++k)

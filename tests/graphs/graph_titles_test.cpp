@@ -30,9 +30,12 @@ const TitleCase kTitleCases[] = {
     {11, " GarmonicLinearization ", " Гармоническая линеаризация ", " Linearizarea Armonica "},
     {12, "Roots field", "", ""},
     {13, "Mikhailov's Godograph", "Mikhailov's Godograph", "Mikhailov's Godograph"},
+    {14, "Modified Popov godograph: X = Re W(jw), Y = w*Im W(jw)",
+     "Modified Popov godograph: X = Re W(jw), Y = w*Im W(jw)",
+     "Modified Popov godograph: X = Re W(jw), Y = w*Im W(jw)"},
     // Kinds no graph uses fall back to the general title.
     {-1, " Graphics", " Графики ", " Grafice "},
-    {14, " Graphics", " Графики ", " Grafice "},
+    {15, " Graphics", " Графики ", " Grafice "},
 };
 
 TEST(GraphTitlesTest, EveryKindInEveryLanguage) {
