@@ -39,7 +39,7 @@ QTableWidget* Grid(const QString& name, QWidget* parent) {
   auto* grid = new QTableWidget(parent);
   grid->setObjectName(name);
   grid->verticalHeader()->hide();
-  grid->horizontalHeader()->setDefaultSectionSize(110);
+  grid->horizontalHeader()->setDefaultSectionSize(90);
   return grid;
 }
 
@@ -73,7 +73,7 @@ RootsCalculatorWindow::RootsCalculatorWindow(Ui& ui, QWidget* parent) : QDialog(
   layout->addWidget(coefficients_);
   layout->addWidget(roots_);
   layout->addLayout(bottom);
-  resize(560, 300);
+  resize(620, 300);
 
   connect(ok_, &QPushButton::clicked, this, &RootsCalculatorWindow::AcceptOrder);
   connect(order_, &QLineEdit::returnPressed, this, &RootsCalculatorWindow::AcceptOrder);
