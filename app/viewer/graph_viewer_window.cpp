@@ -192,6 +192,10 @@ void GraphViewerWindow::BuildWindow() {
   scales->addWidget(xScale_);
   scales->addSpacing(30);
   scales->addWidget(yScale_);
+  axes_ = new QLabel(this);
+  axes_->setObjectName(QStringLiteral("AxisNamesLabel"));
+  scales->addSpacing(30);
+  scales->addWidget(axes_);
   scales->addStretch(1);
 
   auto* slotsRow = new QGridLayout;
@@ -595,6 +599,10 @@ void GraphViewerWindow::UpdateScaleCaptions() {
   const QString yUnit = QString::fromStdString(picture_.yUnitText);
   xScale_->setText(picture_.drawn ? Q(texts.scaleX) + xUnit : QString());
   yScale_->setText(picture_.drawn ? Q(texts.scaleY) + yUnit : QString());
+  const AxisNames names = GraphAxisNames(session_.GraphKind());
+  axes_->setText(picture_.drawn && !names.x.empty()
+                     ? QStringLiteral("X: %1    Y: %2").arg(Q(names.x), Q(names.y))
+                     : QString());
 }
 
 void GraphViewerWindow::UpdateCaption() {

@@ -176,6 +176,7 @@ class GraphViewerWindow : public QWidget {
   GraphCanvas* canvas_ = nullptr;
   QLabel* xScale_ = nullptr;
   QLabel* yScale_ = nullptr;
+  QLabel* axes_ = nullptr;
   std::array<QPushButton*, CurveSlots::kCount> slotButtons_{};
   QPushButton* pointButton_ = nullptr;
   QToolButton* stepDown_ = nullptr;

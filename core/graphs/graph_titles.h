@@ -11,6 +11,14 @@ namespace zarvex {
 // language.
 std::string_view GraphTitle(int graphKind, Language language);
 
+// What the axes of a graph kind stand for where the title alone does not tell (the plane of a
+// godograph or of roots); empty names otherwise.
+struct AxisNames {
+  std::string_view x;
+  std::string_view y;
+};
+AxisNames GraphAxisNames(int graphKind);
+
 // The title in English.
 std::string_view GraphTitleEnglish(int graphKind);
 

@@ -92,6 +92,7 @@ class AnalysisWindowsTest : public QObject {
   void rootsCalculatorRejectsBadInputAndKeepsIt();
   void theProgramsRootsToolIsTheCalculator();
   void unwrappedPhaseIsShownBesideThePhase();
+  void godographsAndRootFieldsNameTheirAxes();
   void analysisTextsStayThroughRedrawsUntilTheSchemeChanges();
 };
 
@@ -323,6 +324,45 @@ void AnalysisWindowsTest::unwrappedPhaseIsShownBesideThePhase() {
   QVERIFY(next.Filled(2));
   QCOMPARE(next.At(2).name, std::string("Unwrapped"));
   item->setChecked(false);
+}
+
+void AnalysisWindowsTest::godographsAndRootFieldsNameTheirAxes() {
+  ProgramFixture f;
+  GraphViewerWindow& viewer = Viewer(f);
+  const auto* axes = viewer.findChild<QLabel*>(QStringLiteral("AxisNamesLabel"));
+  QVERIFY(axes != nullptr);
+  Curve curve;
+  curve.name = "Indicator";
+  curve.x = {1.0, 0.0, -1.0};
+  curve.y = {0.0, 1.0, 0.0};
+  const struct {
+    int kind;
+    QString title;
+    QString axes;
+  } cases[] = {
+      {13, QStringLiteral("Mikhailov's Godograph"),
+       QStringLiteral("X: U(w) = Re Q(jw)    Y: V(w) = Im Q(jw)")},
+      {14, QStringLiteral("Modified Popov godograph"),
+       QStringLiteral("X: Re W(jw)    Y: w*Im W(jw)")},
+      {12, QStringLiteral("Roots field"), QStringLiteral("X: Re s    Y: Im s")},
+      {5, QStringLiteral("Amplitude frequency characteristic"), QString()},
+  };
+  for (const auto& c : cases) {
+    GraphRequest request;
+    request.graphKind = c.kind;
+    request.slots = {curve};
+    QString title;
+    QString shown;
+    ViewerScript script(viewer);
+    script.Then([&] {
+      title = viewer.Title().trimmed();
+      shown = axes->text();
+      viewer.PostKey(viewer_key::kEscape);
+    });
+    viewer.ShowGraphs(request);
+    QCOMPARE(title, c.title);
+    QCOMPARE(shown, c.axes);
+  }
 }
 
 void AnalysisWindowsTest::analysisTextsStayThroughRedrawsUntilTheSchemeChanges() {
