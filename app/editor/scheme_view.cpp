@@ -125,6 +125,7 @@ void SchemeView::RedrawScheme() {
       [this](ElementPainter& elements) {
         SchemePainter scene(elements, scheme_, labels_);
         scene.PaintAll();
+        RestoreMarks(elements, scene);
       },
       QRect(0, 0, kSurfaceWidth, kSurfaceHeight));
 }
@@ -135,12 +136,14 @@ void SchemeView::RedrawCells(const CellArea& area) {
     return;
   }
   // A large block anchored in the area reaches two cells beyond it.
-  const QRect dirty(kCellWidth * area.x1, kCellHeight * area.y1,
-                    kCellWidth * (area.x2 - area.x1 + 3), kCellHeight * (area.y2 - area.y1 + 3));
+  QRect dirty(kCellWidth * area.x1, kCellHeight * area.y1, kCellWidth * (area.x2 - area.x1 + 3),
+              kCellHeight * (area.y2 - area.y1 + 3));
+  if (!marks_.Empty()) dirty = QRect(0, 0, kSurfaceWidth, kSurfaceHeight);
   Paint(
       [this, &area](ElementPainter& elements) {
         SchemePainter scene(elements, scheme_, labels_);
         scene.PaintCells(area);
+        RestoreMarks(elements, scene);
       },
       dirty);
 }
@@ -163,12 +166,25 @@ void SchemeView::ShowPicture(const QImage& picture) {
   widget_->update();
 }
 
+void SchemeView::RestoreMarks(ElementPainter& elements, SchemePainter& scene) {
+  if (marks_.Empty()) return;
+  if (!marks_.Stale(scheme_)) {
+    marks_.Replay(elements);
+    return;
+  }
+  const CellArea covered = marks_.Cells();
+  marks_.Clear();
+  scene.PaintCells(covered);
+}
+
 void SchemeView::DrawText(int x, int y, const QString& text, int colour) {
+  marks_.AddText(scheme_, x, y, text, colour);
   Paint([&](ElementPainter& elements) { elements.DrawText(x, y, text, colour); },
         QRect(0, 0, kSurfaceWidth, kSurfaceHeight));
 }
 
 void SchemeView::FillPixels(int x1, int y1, int x2, int y2, int colour) {
+  marks_.AddFill(scheme_, x1, y1, x2, y2, colour);
   Paint([&](ElementPainter& elements) { elements.FillPixels(x1, y1, x2, y2, colour); },
         QRect(QPoint(x1, y1), QPoint(x2, y2)));
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/editor/analysis_marks.h"
 #include "app/editor/scheme_painter.h"
 #include "app/editor/scheme_surface.h"
 #include "app/pictograms/pictogram_fonts.h"
@@ -37,9 +38,11 @@ class SchemeView : public QScrollArea {
   void RedrawNumbers();
   // A picture loaded from a file, drawn at the surface's top-left corner until the next redraw.
   void ShowPicture(const QImage& picture);
-  // Text and filled rectangles written onto the scheme image by the analyses.
+  // Text and filled rectangles written onto the scheme image by the analyses. Redraws put them
+  // back until the scheme changes.
   void DrawText(int x, int y, const QString& text, int colour);
   void FillPixels(int x1, int y1, int x2, int y2, int colour);
+  [[nodiscard]] bool HasAnalysisMarks() const { return !marks_.Empty(); }
 
   // The editor's cursor: the pixels under its 3 by 3 cell area and the held element's ghost.
   void SaveUnderCursor(int x, int y);
@@ -85,6 +88,9 @@ class SchemeView : public QScrollArea {
   template <typename Draw>
   void Paint(Draw&& draw, const QRect& dirtyLogical);
   void ApplyScale(double zoom);
+  // After the scene was painted: the analyses' marks again, or, once the scheme has changed under
+  // them, the scheme over where they were.
+  void RestoreMarks(ElementPainter& elements, SchemePainter& scene);
   [[nodiscard]] QPoint ToLogical(QPoint widgetPos) const;
 
   const Scheme& scheme_;
@@ -96,6 +102,7 @@ class SchemeView : public QScrollArea {
   std::optional<QPoint> cursorSaved_;
   std::optional<Ghost> ghost_;
   std::vector<QRect> outlines_;
+  AnalysisMarks marks_;
 };
 
 }  // namespace zarvex::app

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QObject>
 
+#include "app/analysis/analysis_windows.h"
 #include "app/analysis/method_window.h"
 #include "app/dialogs/parameter_table_window.h"
 #include "app/editor/scheme_view.h"
@@ -50,7 +51,7 @@ class DispatcherWiring : public QObject, public SolveWiring {
         session_(main.GetSession()),
         runner_(methods_, coefficientFile),
         dispatcher_(session_, editor, AnalysisHooksOfTheProgram()) {
-    RegisterAnalysisMethods(methods_);
+    RegisterAnalysisMethods(methods_, AnalysisWindowOptions(main));
     RegisterSynthesisWindows(methods_, windows);
     InstallViewer(windows, dialogs);
     InstallMethodWindow(windows.Methods(), coefficientFile);

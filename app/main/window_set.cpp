@@ -1,6 +1,7 @@
 #include "app/main/window_set.h"
 
 #include "app/analysis/method_window.h"
+#include "app/analysis/roots_calculator_window.h"
 #include "app/dialogs/descriptions_window.h"
 #include "app/dialogs/parameter_dialog_window.h"
 #include "app/dialogs/parameter_note_window.h"
@@ -83,7 +84,7 @@ void WindowSet::Create(MainWindow& main) {
                                        QString::fromUtf8(kTable[9].caption), parent));
   titlePad_ = add(new TextPadWindow(QString::fromUtf8(kTable[10].className),
                                     QString::fromUtf8(kTable[10].caption), parent));
-  roots_ = placeholder(11);
+  roots_ = add(new RootsCalculatorWindow(main.Ui(), parent));
   integral_ = add(new SquareFunctionalWindow(main.Ui(), parent));
   // "Next >>" of the system parameters opens the regulators, so they come first.
   auto* regulators = new RegulatorsWindow(main.Ui(), parent);

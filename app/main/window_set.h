@@ -18,6 +18,7 @@ class PlaceholderWindow;
 class PointsTableWindow;
 class PrintPreviewWindow;
 class RegulatorsWindow;
+class RootsCalculatorWindow;
 class SquareFunctionalWindow;
 class SystemParametersWindow;
 class TestDescriptionWindow;
@@ -63,7 +64,7 @@ class WindowSet {
 
   // The windows not built yet.
   [[nodiscard]] PlaceholderWindow& Optimisation() const { return *optimisation_; }
-  [[nodiscard]] PlaceholderWindow& RootsTool() const { return *roots_; }
+  [[nodiscard]] RootsCalculatorWindow& RootsTool() const { return *roots_; }
   [[nodiscard]] SquareFunctionalWindow& Integral() const { return *integral_; }
   [[nodiscard]] SystemParametersWindow& SystemParameters() const { return *systemParameters_; }
   [[nodiscard]] RegulatorsWindow& Regulators() const { return *regulators_; }
@@ -86,7 +87,7 @@ class WindowSet {
   AboutWindow* about_ = nullptr;
   MethodWindow* methods_ = nullptr;
   PlaceholderWindow* optimisation_ = nullptr;
-  PlaceholderWindow* roots_ = nullptr;
+  RootsCalculatorWindow* roots_ = nullptr;
   SquareFunctionalWindow* integral_ = nullptr;
   SystemParametersWindow* systemParameters_ = nullptr;
   RegulatorsWindow* regulators_ = nullptr;

@@ -54,7 +54,7 @@ void DrawText(QPainter& painter, GraphPoint at, const QString& text, const QColo
 }
 
 void DrawCurve(QPainter& painter, const SlotDrawing& curve, GraphInk ink) {
-  if (curve.points.size() < 2) return;
+  if (curve.points.empty()) return;
   painter.setPen(QPen(InkOf(ink, curve.colour), 1));
   if (!curve.crosses) {
     QPainterPath path(QPointF(curve.points.front().x, curve.points.front().y));

@@ -35,6 +35,7 @@
 #include "app/viewer/arithmetic_panel.h"
 #include "app/viewer/graph_comments.h"
 #include "app/viewer/points_table_window.h"
+#include "core/analysis/unwrapped_phase.h"
 #include "core/graphs/graph_titles.h"
 #include "core/graphs/points_file.h"
 #include "core/graphs/trace_cursor.h"
@@ -191,6 +192,10 @@ void GraphViewerWindow::BuildWindow() {
   scales->addWidget(xScale_);
   scales->addSpacing(30);
   scales->addWidget(yScale_);
+  axes_ = new QLabel(this);
+  axes_->setObjectName(QStringLiteral("AxisNamesLabel"));
+  scales->addSpacing(30);
+  scales->addWidget(axes_);
   scales->addStretch(1);
 
   auto* slotsRow = new QGridLayout;
@@ -342,6 +347,36 @@ void GraphViewerWindow::BuildMenu(QMenuBar* bar) {
   file->addSeparator();
   add(file, QStringLiteral("Exit1"), QStringLiteral("E&xit"),
       [this] { PostKey(viewer_key::kEscape); });
+
+  QMenu* view = bar->addMenu(QStringLiteral("&View"));
+  unwrapped_ = view->addAction(QStringLiteral("Unwrapped phase"));
+  unwrapped_->setObjectName(QStringLiteral("UnwrappedPhase1"));
+  unwrapped_->setCheckable(true);
+  unwrapped_->setEnabled(false);
+  connect(unwrapped_, &QAction::toggled, this, [this] {
+    ShowUnwrappedPhase();
+    UpdateButtons();
+    Redraw();
+  });
+}
+
+void GraphViewerWindow::ShowUnwrappedPhase() {
+  CurveSlots& slots = MutableSlots();
+  const bool wanted =
+      unwrapped_->isChecked() && session_.GraphKind() == kPhaseGraphKind && slots.Filled(1);
+  if (!wanted) {
+    if (unwrappedSlot_ != 0 && slots.Filled(unwrappedSlot_) &&
+        slots.At(unwrappedSlot_).name == kUnwrappedPhaseName)
+      slots.Clear(unwrappedSlot_);
+    unwrappedSlot_ = 0;
+    return;
+  }
+  if (unwrappedSlot_ != 0) return;
+  // Beside the wrapped curve when slot 2 is free, else in the last free slot.
+  const int slot = slots.Filled(2) ? slots.FreeSlot() : 2;
+  if (slot == 0) return;
+  slots.Fill(slot, UnwrappedPhaseCurve(slots.At(1)));
+  unwrappedSlot_ = slot;
 }
 
 QPushButton* GraphViewerWindow::SlotButton(int slot) const {
@@ -384,6 +419,9 @@ int GraphViewerWindow::ShowGraphs(const GraphRequest& request) {
   if (!session_.Running()) closing_ = false;
   session_.Show(request);
   const int depth = session_.Depth();
+  unwrappedSlot_ = 0;
+  unwrapped_->setEnabled(session_.GraphKind() == kPhaseGraphKind);
+  ShowUnwrappedPhase();
   session_.SetLanguage(CurrentLanguage());
   title_ = Q(GraphTitle(session_.GraphKind(), CurrentLanguage()));
   pending_ = 0;
@@ -561,6 +599,10 @@ void GraphViewerWindow::UpdateScaleCaptions() {
   const QString yUnit = QString::fromStdString(picture_.yUnitText);
   xScale_->setText(picture_.drawn ? Q(texts.scaleX) + xUnit : QString());
   yScale_->setText(picture_.drawn ? Q(texts.scaleY) + yUnit : QString());
+  const AxisNames names = GraphAxisNames(session_.GraphKind());
+  axes_->setText(picture_.drawn && !names.x.empty()
+                     ? QStringLiteral("X: %1    Y: %2").arg(Q(names.x), Q(names.y))
+                     : QString());
 }
 
 void GraphViewerWindow::UpdateCaption() {

@@ -130,6 +130,8 @@ class GraphViewerWindow : public QWidget {
   int ReadKey();
   void Apply(const ViewerReaction& reaction);
   void UpdatePointButton();
+  // The continuous phase beside a phase characteristic, while "Unwrapped phase" is checked.
+  void ShowUnwrappedPhase();
   [[nodiscard]] CurveSlots& MutableSlots() { return session_.Slots(); }
   void Redraw();
   void UpdateCaption();
@@ -168,10 +170,13 @@ class GraphViewerWindow : public QWidget {
   int requests_ = 0;  // requests shown so far, to tell that one came inside another
   int pending_ = 0;
   QEventLoop* wait_ = nullptr;
+  QAction* unwrapped_ = nullptr;
+  int unwrappedSlot_ = 0;  // the slot the continuous phase was put in, 0 when none
 
   GraphCanvas* canvas_ = nullptr;
   QLabel* xScale_ = nullptr;
   QLabel* yScale_ = nullptr;
+  QLabel* axes_ = nullptr;
   std::array<QPushButton*, CurveSlots::kCount> slotButtons_{};
   QPushButton* pointButton_ = nullptr;
   QToolButton* stepDown_ = nullptr;

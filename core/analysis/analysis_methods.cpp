@@ -15,6 +15,7 @@
 #include "core/analysis/roots_animation.h"
 #include "core/analysis/roots_display.h"
 #include "core/analysis/routh.h"
+#include "core/analysis/stability_margins.h"
 #include "core/analysis/varied_characteristic.h"
 #include "core/blocks/observers/frequency_block.h"
 #include "core/session/session.h"
@@ -39,9 +40,18 @@ struct MethodMemory {
   DDecompositionArea area;
   RootsAnimationSettings animationSettings;
   std::optional<RootsAnimation> animation;
-  // The Popov godograph is titled as the graph before it.
-  int lastGraphKind = GraphKindOf(FrequencyKind::kW);
 };
+
+// The Nyquist plot and the Bode magnitude are read for their margins: the result area gets them
+// beside the graph.
+SweepReport MarginsReport(AnalysisContext& c, FrequencyKind kind) {
+  if (kind != FrequencyKind::kW && kind != FrequencyKind::kL) return {};
+  return [&c](const FrequencySweep& sweep) {
+    const StabilityMargins margins =
+        ComputeStabilityMargins(c.tf.numerator, c.tf.denominator, sweep);
+    c.session.ui().SetMethodText(MethodArea::kResult, StabilityMarginLines(margins, sweep));
+  };
+}
 
 void RunDDecompositionMethod(MethodMemory& memory, AnalysisContext& c) {
   Session& session = c.session;
@@ -81,24 +91,21 @@ void RegisterAnalysisMethods(MethodRegistry& registry, AnalysisMethodOptions opt
        ++code) {
     const FrequencyKind kind = *FrequencyKindOfCode(code);
     registry.Register(analysis_method::kCharacter, code, [memory, kind](AnalysisContext& c) {
-      memory->lastGraphKind = GraphKindOf(kind);
-      FrequencyCharacteristic(c.session.ui(), memory->band, c.tf.numerator, c.tf.denominator, kind);
+      FrequencyCharacteristic(c.session.ui(), memory->band, c.tf.numerator, c.tf.denominator, kind,
+                              MarginsReport(c, kind));
     });
   }
-  registry.Register(
-      analysis_method::kStability, static_cast<int>(FrequencyKind::kW),
-      [memory](AnalysisContext& c) {
-        if (NyquistMethod(c.session.ui(), memory->band, c.tf.numerator, c.tf.denominator)) {
-          memory->lastGraphKind = GraphKindOf(FrequencyKind::kW);
-        }
-      });
+  registry.Register(analysis_method::kStability, static_cast<int>(FrequencyKind::kW),
+                    [memory](AnalysisContext& c) {
+                      NyquistMethod(c.session.ui(), memory->band, c.tf.numerator, c.tf.denominator);
+                    });
   registry.Register(analysis_method::kStability, method_code::kHurwitz, [](AnalysisContext& c) {
     RunHurwitzCriterion(c.session.ui(), c.tf.denominator);
   });
   registry.Register(analysis_method::kStability, method_code::kPopovGodograph,
                     [memory](AnalysisContext& c) {
                       PopovGodograph(c.session.ui(), memory->band, c.tf.numerator, c.tf.denominator,
-                                     memory->lastGraphKind);
+                                     kPopovGraphKind);
                     });
 
   registry.Register(ImmediateCriterion::kRouth, [](AnalysisContext& c) {

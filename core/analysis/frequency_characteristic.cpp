@@ -87,7 +87,7 @@ Curve FrequencyCurve(const Polynom& p, const Polynom& q, FrequencyKind kind,
 }
 
 void FrequencyCharacteristic(Ui& ui, FrequencyBand& band, const Polynom& p, const Polynom& q,
-                             FrequencyKind kind) {
+                             FrequencyKind kind, const SweepReport& report) {
   const std::optional<FrequencySweep> sweep = AskFrequencyBand(ui, band);
   if (!sweep) return;
   GraphRequest request;
@@ -98,6 +98,7 @@ void FrequencyCharacteristic(Ui& ui, FrequencyBand& band, const Polynom& p, cons
     ui.ErrorBox(e.what());
     return;
   }
+  if (report) report(*sweep);
   ui.ShowGraphs(request);
   ui.RedrawScheme();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "core/analysis/frequency_band.h"
@@ -24,9 +25,13 @@ int GraphKindOf(FrequencyKind kind);
 Curve FrequencyCurve(const Polynom& p, const Polynom& q, FrequencyKind kind,
                      const FrequencySweep& sweep);
 
+// What a method adds once the curve is made and before it is shown (the read-outs of the
+// method window), given the sweep the curve was made on.
+using SweepReport = std::function<void(const FrequencySweep&)>;
+
 // The method: asks the band, shows the curve in the viewer, then redraws the scheme.
 void FrequencyCharacteristic(Ui& ui, FrequencyBand& band, const Polynom& p, const Polynom& q,
-                             FrequencyKind kind);
+                             FrequencyKind kind, const SweepReport& report = {});
 
 inline constexpr const char* kNyquistQuestion = "Главная ОС должна быть разомкнута. Продолжить?";
 

@@ -28,6 +28,9 @@ struct PopovGodographCurves {
 PopovGodographCurves ComputePopovGodograph(const Polynom& p, const Polynom& q,
                                            const FrequencySweep& sweep);
 
+// The graph kind the modified godograph is titled with.
+inline constexpr int kPopovGraphKind = 14;
+
 // "Modif Godograf Popova": asks the band, then shows the curve and its line under `graphKind`.
 void PopovGodograph(Ui& ui, FrequencyBand& band, const Polynom& p, const Polynom& q, int graphKind);
 

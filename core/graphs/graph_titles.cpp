@@ -14,7 +14,7 @@ struct TitleSource {
   std::string_view fixed;
 };
 
-constexpr std::array<TitleSource, 14> kTitles = {{
+constexpr std::array<TitleSource, 15> kTitles = {{
     {39, {}},
     {40, {}},
     {41, {}},
@@ -29,6 +29,7 @@ constexpr std::array<TitleSource, 14> kTitles = {{
     {23, {}},
     {79, {}},
     {std::nullopt, "Mikhailov's Godograph"},
+    {std::nullopt, "Modified Popov godograph"},
 }};
 
 constexpr int kMagnifierEntry = 48;
@@ -45,6 +46,21 @@ std::string_view GraphTitle(int graphKind, Language language) {
   const bool known = graphKind >= 0 && graphKind < static_cast<int>(kTitles.size());
   const TitleSource& source = kTitles[known ? static_cast<std::size_t>(graphKind) : 0];
   return source.entry ? Entry(language, *source.entry) : source.fixed;
+}
+
+AxisNames GraphAxisNames(int graphKind) {
+  switch (graphKind) {
+    case 3:
+      return {"Re W(jw)", "Im W(jw)"};
+    case 12:
+      return {"Re s", "Im s"};
+    case 13:
+      return {"U(w) = Re Q(jw)", "V(w) = Im Q(jw)"};
+    case 14:
+      return {"Re W(jw)", "w*Im W(jw)"};
+    default:
+      return {};
+  }
 }
 
 std::string_view GraphTitleEnglish(int graphKind) {

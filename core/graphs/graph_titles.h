@@ -6,9 +6,18 @@
 
 namespace zarvex {
 
-// The title of a graph kind (0..13) in a language, as the viewer caption and points files carry
-// it; an unknown kind gets the general title. Kinds 8, 9 and 13 read the same in every language.
+// The title of a graph kind (0..14) in a language, as the viewer caption and points files carry
+// it; an unknown kind gets the general title. Kinds 8, 9, 13 and 14 read the same in every
+// language.
 std::string_view GraphTitle(int graphKind, Language language);
+
+// What the axes of a graph kind stand for where the title alone does not tell (the plane of a
+// godograph or of roots); empty names otherwise.
+struct AxisNames {
+  std::string_view x;
+  std::string_view y;
+};
+AxisNames GraphAxisNames(int graphKind);
 
 // The title in English.
 std::string_view GraphTitleEnglish(int graphKind);

@@ -10,6 +10,7 @@
 #include "core/analysis/analysis_run.h"
 #include "core/analysis/d_decomposition_run.h"
 #include "core/analysis/frequency_characteristic.h"
+#include "core/analysis/popov_godograph.h"
 #include "core/blocks/observers/frequency_block.h"
 #include "core/session/session.h"
 #include "core/sim/run_mode.h"
@@ -117,6 +118,27 @@ TEST_F(AnalysisMethodsTest, EnterThenAnAmplitudeSweepsTheClosedLoop) {
   // Re W = 2/(w^2 + 4): 0.5 at w = 0.
   ASSERT_EQ(ui.Graphs().size(), 2U);
   EXPECT_NEAR(ui.Graphs()[1].slots[0].y[0], 0.5, 1e-9);
+}
+
+TEST_F(AnalysisMethodsTest, TheNyquistPlotAndTheBodeMagnitudeReportTheirMargins) {
+  DrawLoop();
+  // W = 1/(s + 2) never reaches |W| = 1 nor -180 degrees, and stays right of -1.
+  session.scheme.cursor = {draw.analysis.x + 1, draw.analysis.y + 1};
+  dispatcher.Key(EditorKey::kEnter);
+  for (const FrequencyKind kind : {FrequencyKind::kW, FrequencyKind::kL}) {
+    ui.SetMethodText(MethodArea::kResult, {});
+    ui.QueueDialog({{0.0L, 2.0L, 0.5L}, {}});
+    Choose(static_cast<int>(kind));
+    const std::vector<std::string>& lines = ui.MethodText(MethodArea::kResult);
+    ASSERT_EQ(lines.size(), 4U) << static_cast<int>(kind);
+    EXPECT_NE(lines[1].find("no phase crossover"), std::string::npos);
+    EXPECT_NE(lines[2].find("no gain crossover"), std::string::npos);
+    EXPECT_EQ(lines[3], " Encirclements of -1 (clockwise, w from -2 to 2) = 0");
+  }
+  // The other characteristics leave the result area alone.
+  ui.SetMethodText(MethodArea::kResult, {});
+  Choose(static_cast<int>(FrequencyKind::kA));
+  EXPECT_TRUE(ui.MethodText(MethodArea::kResult).empty());
 }
 
 TEST_F(AnalysisMethodsTest, HurwitzAndRouthJudgeTheDerivedCharacteristicPolynomial) {
@@ -239,6 +261,7 @@ TEST_F(AnalysisMethodsTest, NyquistAsksFirstAndPopovDrawsTheModifiedGodograph) {
   Choose(method_code::kPopovGodograph);
   ASSERT_EQ(ui.Graphs().size(), 2U);
   const GraphRequest& popov = ui.Graphs()[1];
+  EXPECT_EQ(popov.graphKind, kPopovGraphKind);
   ASSERT_FALSE(popov.slots.empty());
   EXPECT_EQ(popov.slots[0].name, "Godograf");
   ASSERT_EQ(popov.slots[0].Size(), 2U);

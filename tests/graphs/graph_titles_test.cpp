@@ -30,9 +30,10 @@ const TitleCase kTitleCases[] = {
     {11, " GarmonicLinearization ", " Гармоническая линеаризация ", " Linearizarea Armonica "},
     {12, "Roots field", "", ""},
     {13, "Mikhailov's Godograph", "Mikhailov's Godograph", "Mikhailov's Godograph"},
+    {14, "Modified Popov godograph", "Modified Popov godograph", "Modified Popov godograph"},
     // Kinds no graph uses fall back to the general title.
     {-1, " Graphics", " Графики ", " Grafice "},
-    {14, " Graphics", " Графики ", " Grafice "},
+    {15, " Graphics", " Графики ", " Grafice "},
 };
 
 TEST(GraphTitlesTest, EveryKindInEveryLanguage) {
@@ -43,6 +44,17 @@ TEST(GraphTitlesTest, EveryKindInEveryLanguage) {
     EXPECT_EQ(GraphTitle(c.kind, Language::kRomanian), c.romanian);
     EXPECT_EQ(GraphTitleEnglish(c.kind), c.english);
   }
+}
+
+TEST(GraphTitlesTest, ThePlanesOfGodographsAndRootsNameTheirAxes) {
+  EXPECT_EQ(GraphAxisNames(13).x, "U(w) = Re Q(jw)");
+  EXPECT_EQ(GraphAxisNames(13).y, "V(w) = Im Q(jw)");
+  EXPECT_EQ(GraphAxisNames(14).y, "w*Im W(jw)");
+  EXPECT_EQ(GraphAxisNames(12).x, "Re s");
+  EXPECT_EQ(GraphAxisNames(3).y, "Im W(jw)");
+  // A characteristic against w says it in its title.
+  EXPECT_TRUE(GraphAxisNames(5).x.empty());
+  EXPECT_TRUE(GraphAxisNames(1).y.empty());
 }
 
 TEST(GraphTitlesTest, MagnifierNameAndTooFewPointsFollowTheLanguage) {
