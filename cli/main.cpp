@@ -5,6 +5,7 @@
 #include "cli/ddecomp_command.h"
 #include "cli/freq_command.h"
 #include "cli/info_command.h"
+#include "cli/nonlinear_commands.h"
 #include "cli/points_command.h"
 #include "cli/roots_command.h"
 #include "cli/simulate_command.h"
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
                   "Write the grid as a picture (.png) or as x,y,count lines (.csv)");
   ddc->add_flag("--json", ddecomp.json, "Print as JSON");
 
+  const NonlinearCommands nonlinear(app);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -130,6 +133,7 @@ int main(int argc, char** argv) {
     if (*rts) return RunRoots(roots);
     if (*tfc) return RunTf(tf);
     if (*ddc) return RunDdecomp(ddecomp);
+    if (const std::optional<int> code = nonlinear.Run()) return *code;
   } catch (const CliError& e) {
     std::cerr << "zarvex: " << e.what() << '\n';
     return e.ExitCode();

@@ -15,6 +15,7 @@
 #include "app/viewer/text_pad_window.h"
 #include "core/analysis/analysis_methods.h"
 #include "core/analysis/analysis_run.h"
+#include "core/nonlinear/nonlinear_methods.h"
 #include "core/scheme/editor.h"
 #include "core/session/session.h"
 #include "core/sim/run_mode.h"
@@ -48,6 +49,7 @@ class DispatcherWiring : public QObject, public SolveWiring {
         runner_(methods_, coefficientFile),
         dispatcher_(session_, editor, AnalysisHooksOfTheProgram()) {
     RegisterAnalysisMethods(methods_);
+    RegisterNonlinearMethods(methods_);
     InstallViewer(windows, dialogs);
     InstallMouse();
   }

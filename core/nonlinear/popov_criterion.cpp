@@ -165,17 +165,18 @@ PopovResult PopovKkrit(const Polynom& numerator, const Polynom& denominator) {
     return result;
   }
   const Hodograph h(numerator, d);
-  const std::vector<long double> extrema = h.ExtremaOfU();
-  if (extrema.empty()) {
-    result.status = PopovResult::Status::kNoExtremum;
-    return result;
-  }
   PointSet set;
-  for (const long double u : extrema)
+  for (const long double u : h.ExtremaOfU())
     set.Add(h, u);
   for (const long double u : h.AxisCrossings())
     set.Add(h, u);
+  // A U that never turns (an integrator's hodograph falls monotonically from its start) still
+  // has its axis crossings and ends to build on; only a hodograph without any point refuses.
   h.AddEnds(set.points, set.angles);
+  if (set.points.empty()) {
+    result.status = PopovResult::Status::kNoExtremum;
+    return result;
+  }
 
   std::optional<PopovLine> line = LowestChordCrossing(set.points, set.angles);
   for (; line && result.iterations < kMaxIterations; ++result.iterations) {
