@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "core/numeric/roots.h"
 
@@ -89,10 +90,9 @@ Coefs Derivative(const Coefs& a) {
 }
 
 long double Evaluate(const Coefs& a, long double x) {
-  long double v = 0.0L;
-  for (auto it = a.rbegin(); it != a.rend(); ++it)
-    v = v * x + *it;
-  return v;
+  // Horner's scheme from the highest power down.
+  return std::accumulate(a.rbegin(), a.rend(), 0.0L,
+                         [x](long double v, long double c) { return v * x + c; });
 }
 
 Coefs TimesU(const Coefs& a) {
