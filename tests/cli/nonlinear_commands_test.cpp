@@ -62,7 +62,7 @@ TEST_F(NonlinearCommandsTest, HarmonicListsThePairAndChecksItBySimulation) {
   ASSERT_EQ(j["pairs"].size(), 1U);
   EXPECT_NEAR(j["pairs"][0]["omega"].get<double>(), std::sqrt(2.0), 1e-9);
   EXPECT_NEAR(j["pairs"][0]["amplitude"].get<double>(), 2.0 / (3.0 * std::numbers::pi), 1e-9);
-  EXPECT_NEAR(j["simulated"]["omega"].get<double>() / std::sqrt(2.0), 1.0, 0.03);
+  EXPECT_NEAR(j["simulated"]["omega"].get<double>() / std::sqrt(2.0), 1.0, 0.04);
   EXPECT_EQ(j["text"].get<std::string>().rfind("W = ", 0), 0U);
 }
 

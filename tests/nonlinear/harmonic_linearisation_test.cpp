@@ -114,14 +114,15 @@ TEST(HarmonicLinearisation, AMarkedParameterIsSweptAndItsGraphsChosenFromTheList
 }
 
 // The describing function is only a first-harmonic estimate; the third-order lag filters the
-// relay's square wave well enough for the estimate to hold within a few percent.
+// relay's square wave well enough for the estimate to hold within a few percent (the relay's true
+// cycle is about 3 % slower and 4 % larger).
 TEST(HarmonicLinearisation, TheSimulationCheckAgreesWithThePrediction) {
   LoopScene scene(kind::kIdealRelay, {1.0L}, kIntegratorLags);
   std::string failure;
   const std::optional<SimulatedOscillation> s =
       SimulateOscillation(scene.session, scene.Nonlinear(), kSqrt2, failure);
   ASSERT_TRUE(s) << failure;
-  EXPECT_NEAR(s->omega / kSqrt2, 1.0L, 0.03L);
+  EXPECT_NEAR(s->omega / kSqrt2, 1.0L, 0.04L);
   EXPECT_NEAR(s->amplitude / (2.0L / (3.0L * kPi)), 1.0L, 0.05L);
 }
 
