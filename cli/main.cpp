@@ -5,6 +5,7 @@
 #include "cli/ddecomp_command.h"
 #include "cli/freq_command.h"
 #include "cli/info_command.h"
+#include "cli/nonlinear_commands.h"
 #include "cli/points_command.h"
 #include "cli/roots_command.h"
 #include "cli/scheme_text_command.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
   ddc->add_flag("--json", ddecomp.json, "Print as JSON");
 
   const SynthesisCommands synthesis(app);
+  const NonlinearCommands nonlinear(app);
 
   try {
     app.parse(argc, argv);
@@ -153,6 +155,7 @@ int main(int argc, char** argv) {
     if (*tfc) return RunTf(tf);
     if (*ddc) return RunDdecomp(ddecomp);
     if (const std::optional<int> code = synthesis.Run()) return *code;
+    if (const std::optional<int> code = nonlinear.Run()) return *code;
   } catch (const CliError& e) {
     std::cerr << "zarvex: " << e.what() << '\n';
     return e.ExitCode();

@@ -19,6 +19,7 @@
 #include "app/viewer/text_pad_window.h"
 #include "core/analysis/analysis_methods.h"
 #include "core/analysis/analysis_run.h"
+#include "core/nonlinear/nonlinear_methods.h"
 #include "core/scheme/editor.h"
 #include "core/session/session.h"
 #include "core/sim/run_mode.h"
@@ -53,6 +54,7 @@ class DispatcherWiring : public QObject, public SolveWiring {
         dispatcher_(session_, editor, AnalysisHooksOfTheProgram()) {
     RegisterAnalysisMethods(methods_, AnalysisWindowOptions(main));
     RegisterSynthesisWindows(methods_, windows);
+    RegisterNonlinearMethods(methods_);
     InstallViewer(windows, dialogs);
     InstallMethodWindow(windows.Methods(), coefficientFile);
     InstallMouse();

@@ -74,6 +74,21 @@ AnalysisHooks AnalysisRunner::Hooks() {
   hooks.frequencyBlockOperation = [this](Session& session, Block& block, std::string_view group) {
     Operation(session, block, group);
   };
+  const auto command = [this](SchemeCommand which) {
+    return [this, which](Session& session) {
+      if (const SchemeMethod* method = registry_.Find(which))
+        (*method)(session, nullptr);
+      else
+        session.ui().InfoBox(std::string(kAnalysisNotAvailableText));
+    };
+  };
+  hooks.harmonicLinearisation = command(SchemeCommand::kHarmonicLinearisation);
+  hooks.popovCriterion = command(SchemeCommand::kPopov);
+  hooks.correction = [this](Session& session, Block& block) {
+    const SchemeMethod* method = registry_.Find(SchemeCommand::kCorrection);
+    if (method != nullptr) (*method)(session, &block);
+    return method != nullptr;
+  };
   return hooks;
 }
 

@@ -32,7 +32,8 @@ class AnalysisRunner {
 
   // The operation of an analysis block (code 60) for a method group, as the dispatcher runs it.
   void Operation(Session& session, Block& block, std::string_view group);
-  // The dispatcher's hooks with Operation installed.
+  // The dispatcher's hooks with Operation installed, and the scheme commands (harmonic
+  // linearisation, Popov, the correction on Space) looked up in the registry when they run.
   [[nodiscard]] AnalysisHooks Hooks();
 
   // A method item chosen in the window: its code is carried out by opening the block again

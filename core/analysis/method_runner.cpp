@@ -10,6 +10,15 @@ void MethodRegistry::Register(ImmediateCriterion criterion, AnalysisMethod metho
   criteria_[criterion] = std::move(method);
 }
 
+void MethodRegistry::Register(SchemeCommand command, SchemeMethod method) {
+  commands_[command] = std::move(method);
+}
+
+const SchemeMethod* MethodRegistry::Find(SchemeCommand command) const {
+  const auto it = commands_.find(command);
+  return it != commands_.end() && it->second ? &it->second : nullptr;
+}
+
 const AnalysisMethod* MethodRegistry::Find(std::string_view group, int code) const {
   for (const int key : {code, method_code::kAnyCode}) {
     const auto it = methods_.find(std::pair<std::string, int>(group, key));

@@ -12,6 +12,7 @@ namespace zarvex {
 
 class Session;
 class FrequencyBlock;
+class Block;
 
 // Method codes of the method window's lists that the analysis run itself acts on.
 namespace method_code {
@@ -38,20 +39,30 @@ struct AnalysisContext {
 
 using AnalysisMethod = std::function<void(AnalysisContext&)>;
 
+// The commands that work on the scheme itself rather than on an analysis block's transfer
+// function: the Run menu's harmonic linearisation (solve code 64) and Popov criterion (69), and
+// Space on a correction block.
+enum class SchemeCommand { kHarmonicLinearisation, kPopov, kCorrection };
+// `block` is the block the command was started on (the correction block), nullptr otherwise.
+using SchemeMethod = std::function<void(Session&, Block*)>;
+
 // The methods known to the analysis run, by method group and code. A method that is not
 // registered answers "This analysis is not available yet".
 class MethodRegistry {
  public:
   void Register(std::string_view group, int code, AnalysisMethod method);
   void Register(ImmediateCriterion criterion, AnalysisMethod method);
+  void Register(SchemeCommand command, SchemeMethod method);
 
   // The method for (group, code), else the group's method for any code; nullptr when neither.
   [[nodiscard]] const AnalysisMethod* Find(std::string_view group, int code) const;
   [[nodiscard]] const AnalysisMethod* Find(ImmediateCriterion criterion) const;
+  [[nodiscard]] const SchemeMethod* Find(SchemeCommand command) const;
 
  private:
   std::map<std::pair<std::string, int>, AnalysisMethod, std::less<>> methods_;
   std::map<ImmediateCriterion, AnalysisMethod> criteria_;
+  std::map<SchemeCommand, SchemeMethod> commands_;
 };
 
 }  // namespace zarvex

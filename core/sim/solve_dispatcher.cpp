@@ -175,7 +175,7 @@ void SolveDispatcher::RunBlockOperation(Block& block, bool correction) {
       hooks_.frequencyBlockOperation(session_, block, method_);
     else
       NotAvailable();
-  } else {
+  } else if (!(correction && hooks_.correction && hooks_.correction(session_, block))) {
     block.EditParameters(session_);
   }
   session_.ui().RedrawCells(block.column, block.row, block.column + kBlockCells - 1,

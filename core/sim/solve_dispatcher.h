@@ -53,6 +53,9 @@ struct AnalysisHooks {
   std::function<void(Session&, Block&, std::string_view method)> frequencyBlockOperation;
   std::function<void(Session&)> harmonicLinearisation;
   std::function<void(Session&)> popovCriterion;
+  // Space on a correction block; false when no correction is built in, and the block's own
+  // operation runs instead.
+  std::function<bool(Session&, Block&)> correction;
 };
 
 // Everything the scheme mode "Run" does with a command, a key or the mouse: moves the cursor,
