@@ -5,6 +5,7 @@
 #include "cli/ddecomp_command.h"
 #include "cli/freq_command.h"
 #include "cli/info_command.h"
+#include "cli/optimise_command.h"
 #include "cli/points_command.h"
 #include "cli/roots_command.h"
 #include "cli/simulate_command.h"
@@ -115,6 +116,9 @@ int main(int argc, char** argv) {
                   "Write the grid as a picture (.png) or as x,y,count lines (.csv)");
   ddc->add_flag("--json", ddecomp.json, "Print as JSON");
 
+  OptimiseOptions optimise;
+  CLI::App* opt = AddOptimiseCommand(app, optimise);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -130,6 +134,7 @@ int main(int argc, char** argv) {
     if (*rts) return RunRoots(roots);
     if (*tfc) return RunTf(tf);
     if (*ddc) return RunDdecomp(ddecomp);
+    if (*opt) return RunOptimise(optimise);
   } catch (const CliError& e) {
     std::cerr << "zarvex: " << e.what() << '\n';
     return e.ExitCode();
