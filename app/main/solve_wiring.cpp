@@ -9,12 +9,14 @@
 #include "app/main/main_window.h"
 #include "app/main/status_line.h"
 #include "app/main/window_set.h"
+#include "app/optim/optimisation_window.h"
 #include "app/port/qt_ui.h"
 #include "app/viewer/graph_viewer_window.h"
 #include "app/viewer/points_table_window.h"
 #include "app/viewer/text_pad_window.h"
 #include "core/analysis/analysis_methods.h"
 #include "core/analysis/analysis_run.h"
+#include "core/optim/maximum_of_a_method.h"
 #include "core/scheme/editor.h"
 #include "core/session/session.h"
 #include "core/sim/run_mode.h"
@@ -48,6 +50,7 @@ class DispatcherWiring : public QObject, public SolveWiring {
         runner_(methods_, coefficientFile),
         dispatcher_(session_, editor, AnalysisHooksOfTheProgram()) {
     RegisterAnalysisMethods(methods_);
+    RegisterMaximumOfAMethod(methods_, windows.Optimisation().State());
     InstallViewer(windows, dialogs);
     InstallMouse();
   }

@@ -10,6 +10,7 @@ class AboutWindow;
 class DescriptionsWindow;
 class GraphViewerWindow;
 class MainWindow;
+class OptimisationWindow;
 class ParameterDialogWindow;
 class ParameterNoteWindow;
 class ParameterTableWindow;
@@ -53,10 +54,10 @@ class WindowSet {
   [[nodiscard]] TestDescriptionWindow& TestDescription() const { return *testDescription_; }
   [[nodiscard]] DescriptionsWindow& Descriptions() const { return *descriptions_; }
   [[nodiscard]] AboutWindow& About() const { return *about_; }
+  [[nodiscard]] OptimisationWindow& Optimisation() const { return *optimisation_; }
 
   // The windows not built yet.
   [[nodiscard]] PlaceholderWindow& Methods() const { return *methods_; }
-  [[nodiscard]] PlaceholderWindow& Optimisation() const { return *optimisation_; }
   [[nodiscard]] PlaceholderWindow& RootsTool() const { return *roots_; }
   [[nodiscard]] PlaceholderWindow& Integral() const { return *integral_; }
   [[nodiscard]] PlaceholderWindow& SystemParameters() const { return *systemParameters_; }
@@ -79,7 +80,7 @@ class WindowSet {
   DescriptionsWindow* descriptions_ = nullptr;
   AboutWindow* about_ = nullptr;
   PlaceholderWindow* methods_ = nullptr;
-  PlaceholderWindow* optimisation_ = nullptr;
+  OptimisationWindow* optimisation_ = nullptr;
   PlaceholderWindow* roots_ = nullptr;
   PlaceholderWindow* integral_ = nullptr;
   PlaceholderWindow* systemParameters_ = nullptr;
