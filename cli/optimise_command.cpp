@@ -12,6 +12,7 @@
 #include "core/blocks/block.h"
 #include "core/blocks/block_kind.h"
 #include "core/optim/run_optimisation.h"
+#include "core/sim/run_command.h"
 #include "core/sim/run_mode.h"
 #include "core/text/number_format.h"
 #include "optim_formula/muparser_formula.h"
@@ -68,10 +69,12 @@ FrequencyBand BandOption(const std::string& text) {
   return {values.coef[0], values.coef[1], values.coef[2]};
 }
 
-// A message box the search showed is how it failed.
+// An error box the search showed is how it failed; an unstable trial run is only a point the
+// search does not take.
 void CheckMessages(const ScriptedUi& ui) {
-  const std::vector<std::string> errors = ui.Texts(ScriptedUi::Message::Kind::kError);
-  if (!errors.empty()) throw CliError(kExitRunFailure, errors.front());
+  for (const std::string& error : ui.Texts(ScriptedUi::Message::Kind::kError)) {
+    if (error != kUnstableText) throw CliError(kExitRunFailure, error);
+  }
 }
 
 int Report(const OptimisationResult& result, const OptimiseOptions& options) {
