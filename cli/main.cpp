@@ -6,6 +6,7 @@
 #include "cli/freq_command.h"
 #include "cli/info_command.h"
 #include "cli/nonlinear_commands.h"
+#include "cli/optimise_command.h"
 #include "cli/points_command.h"
 #include "cli/roots_command.h"
 #include "cli/scheme_text_command.h"
@@ -136,6 +137,8 @@ int main(int argc, char** argv) {
 
   const SynthesisCommands synthesis(app);
   const NonlinearCommands nonlinear(app);
+  OptimiseOptions optimise;
+  CLI::App* opt = AddOptimiseCommand(app, optimise);
 
   try {
     app.parse(argc, argv);
@@ -156,6 +159,7 @@ int main(int argc, char** argv) {
     if (*ddc) return RunDdecomp(ddecomp);
     if (const std::optional<int> code = synthesis.Run()) return *code;
     if (const std::optional<int> code = nonlinear.Run()) return *code;
+    if (*opt) return RunOptimise(optimise);
   } catch (const CliError& e) {
     std::cerr << "zarvex: " << e.what() << '\n';
     return e.ExitCode();

@@ -12,6 +12,7 @@
 #include "app/main/placeholder_window.h"
 #include "app/main/status_line.h"
 #include "app/main/window_set.h"
+#include "app/optim/optimisation_window.h"
 #include "app/port/qt_ui.h"
 #include "app/synthesis/synthesis_wiring.h"
 #include "app/viewer/graph_viewer_window.h"
@@ -20,6 +21,7 @@
 #include "core/analysis/analysis_methods.h"
 #include "core/analysis/analysis_run.h"
 #include "core/nonlinear/nonlinear_methods.h"
+#include "core/optim/maximum_of_a_method.h"
 #include "core/scheme/editor.h"
 #include "core/session/session.h"
 #include "core/sim/run_mode.h"
@@ -55,6 +57,7 @@ class DispatcherWiring : public QObject, public SolveWiring {
     RegisterAnalysisMethods(methods_, AnalysisWindowOptions(main));
     RegisterSynthesisWindows(methods_, windows);
     RegisterNonlinearMethods(methods_);
+    RegisterMaximumOfAMethod(methods_, windows.Optimisation().State());
     InstallViewer(windows, dialogs);
     InstallMethodWindow(windows.Methods(), coefficientFile);
     InstallMouse();

@@ -12,6 +12,7 @@
 #include "app/main/main_window.h"
 #include "app/main/parameters_wiring.h"
 #include "app/main/placeholder_window.h"
+#include "app/optim/optimisation_window.h"
 #include "app/port/qt_ui.h"
 #include "app/printing/print_preview_window.h"
 #include "app/synthesis/regulators_window.h"
@@ -79,7 +80,10 @@ void WindowSet::Create(MainWindow& main) {
       main.GetSession(),
       [&main] { return main.Parts().parameters.Languages().State().russianBlockNames; }, parent));
   pointsTable_ = add(new PointsTableWindow(parent));
-  optimisation_ = placeholder(8);
+  optimisation_ = add(new OptimisationWindow(main.GetSession(), main.Keys(), parent));
+  main.Ui().MutableWindows().openOptimisation = [this](int block) {
+    optimisation_->OpenFor(block);
+  };
   commentsPad_ = add(new TextPadWindow(QString::fromUtf8(kTable[9].className),
                                        QString::fromUtf8(kTable[9].caption), parent));
   titlePad_ = add(new TextPadWindow(QString::fromUtf8(kTable[10].className),

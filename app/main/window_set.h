@@ -11,6 +11,7 @@ class DescriptionsWindow;
 class GraphViewerWindow;
 class MainWindow;
 class MethodWindow;
+class OptimisationWindow;
 class ParameterDialogWindow;
 class ParameterNoteWindow;
 class ParameterTableWindow;
@@ -59,12 +60,12 @@ class WindowSet {
   [[nodiscard]] TestDescriptionWindow& TestDescription() const { return *testDescription_; }
   [[nodiscard]] DescriptionsWindow& Descriptions() const { return *descriptions_; }
   [[nodiscard]] AboutWindow& About() const { return *about_; }
+  [[nodiscard]] OptimisationWindow& Optimisation() const { return *optimisation_; }
   // TMethodForm, where the analyses are chosen and their texts shown.
   [[nodiscard]] MethodWindow& Methods() const { return *methods_; }
 
   // The windows not built yet.
-  [[nodiscard]] PlaceholderWindow& Optimisation() const { return *optimisation_; }
-  [[nodiscard]] RootsCalculatorWindow& RootsTool() const { return *roots_; }
+    [[nodiscard]] RootsCalculatorWindow& RootsTool() const { return *roots_; }
   [[nodiscard]] SquareFunctionalWindow& Integral() const { return *integral_; }
   [[nodiscard]] SystemParametersWindow& SystemParameters() const { return *systemParameters_; }
   [[nodiscard]] RegulatorsWindow& Regulators() const { return *regulators_; }
@@ -86,7 +87,7 @@ class WindowSet {
   DescriptionsWindow* descriptions_ = nullptr;
   AboutWindow* about_ = nullptr;
   MethodWindow* methods_ = nullptr;
-  PlaceholderWindow* optimisation_ = nullptr;
+  OptimisationWindow* optimisation_ = nullptr;
   RootsCalculatorWindow* roots_ = nullptr;
   SquareFunctionalWindow* integral_ = nullptr;
   SystemParametersWindow* systemParameters_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QMenu>
 #include <QProgressDialog>
 
 #include "app/dialogs/regime_areas_dialog.h"
@@ -104,6 +105,36 @@ bool QtUi::AskParameters(ParameterRequest& request) {
 bool QtUi::EditRegimeAreas(RegimeAreasRequest& request) {
   RegimeAreasDialog dialog(request, window_);
   return dialog.Edit(request);
+}
+
+int QtUi::AskCriterion(bool menuShown) {
+  constexpr int kNothingChosen = 27;
+  constexpr QPoint kMenuOffset(30, 70);
+  int answer = kNothingChosen;
+  if (!menuShown) {
+    QMenu menu(window_);
+    menu.setObjectName(QStringLiteral("PopupMenuOptim"));
+    const std::pair<const char*, int> items[] = {{"Integral(e^2)", 40},
+                                                 {"Int(e^2+tau^2*(de/dt)^2)", 41},
+                                                 {"Maximum", 42},
+                                                 {"T1max(c)", 44},
+                                                 {"Integral(x^2)", 45}};
+    for (const auto& [caption, code] : items)
+      menu.addAction(QString::fromUtf8(caption))->setData(code);
+    const QPoint at =
+        window_ != nullptr ? window_->geometry().topLeft() + kMenuOffset : kMenuOffset;
+    if (const QAction* chosen = menu.exec(at)) answer = chosen->data().toInt();
+  }
+  QCoreApplication::processEvents();
+  return answer;
+}
+
+void QtUi::OpenOptimisation(int criterionBlock) {
+  if (windows_.openOptimisation) {
+    windows_.openOptimisation(criterionBlock);
+    return;
+  }
+  ShowStatus("The optimisation form is not available yet");
 }
 
 int QtUi::ShowGraphs(const GraphRequest& request) {

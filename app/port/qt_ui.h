@@ -25,6 +25,8 @@ class QtUi : public Ui {
     std::function<bool(ParameterRequest&)> askParameters;
     std::function<int(const GraphRequest&)> showGraphs;
     std::function<void(MethodArea, const std::vector<std::string>&)> methodText;
+    // The optimisation form, opened for an optimisation block.
+    std::function<void(int)> openOptimisation;
   };
 
   QtUi(Prompts& prompts, PendingKey& keys);
@@ -50,6 +52,8 @@ class QtUi : public Ui {
   void Progress(double fraction, const std::string& text) override;
   bool AskParameters(ParameterRequest& request) override;
   bool EditRegimeAreas(RegimeAreasRequest& request) override;
+  int AskCriterion(bool menuShown) override;
+  void OpenOptimisation(int criterionBlock) override;
   int ShowGraphs(const GraphRequest& request) override;
   void SetMethodText(MethodArea area, const std::vector<std::string>& lines) override;
   void DrawSchemeText(int x, int y, const std::string& text, int colour) override;

@@ -71,6 +71,21 @@ bool ScriptedUi::AskParameters(ParameterRequest& request) {
   return true;
 }
 
+int ScriptedUi::AskCriterion(bool menuShown) {
+  // Nothing chosen unless the script chose: the menu closed with no item.
+  constexpr int kNothingChosen = 27;
+  if (menuShown) return kNothingChosen;
+  ++criterionMenus_;
+  if (criteria_.empty()) return kNothingChosen;
+  const int answer = criteria_.front();
+  criteria_.pop_front();
+  return answer;
+}
+
+void ScriptedUi::OpenOptimisation(int criterionBlock) {
+  optimisations_.push_back(criterionBlock);
+}
+
 bool ScriptedUi::EditRegimeAreas(RegimeAreasRequest& request) {
   regimeAreasShown_.push_back(request);
   if (regimeAreas_.empty()) return true;  // OK with the tables as offered

@@ -43,6 +43,7 @@ class ScriptedUi : public Ui {
     regimeAreas_.push_back(std::move(answer));
   }
   void QueueGraphExit(int key) { graphExits_.push_back(key); }
+  void QueueCriterion(int answer) { criteria_.push_back(answer); }
 
   // Record.
   [[nodiscard]] const std::vector<Message>& Messages() const { return messages_; }
@@ -56,6 +57,9 @@ class ScriptedUi : public Ui {
   [[nodiscard]] const std::vector<SchemeText>& SchemeTexts() const { return schemeTexts_; }
   [[nodiscard]] int RedrawCount() const { return redraws_; }
   [[nodiscard]] double LastProgress() const { return lastProgress_; }
+  // The blocks whose Enter opened the optimisation form, in order.
+  [[nodiscard]] const std::vector<int>& OptimisationsOpened() const { return optimisations_; }
+  [[nodiscard]] int CriterionMenus() const { return criterionMenus_; }
 
   void ErrorBox(const std::string& text) override;
   void InfoBox(const std::string& text) override;
@@ -67,6 +71,8 @@ class ScriptedUi : public Ui {
   void Progress(double fraction, const std::string& text) override;
   bool AskParameters(ParameterRequest& request) override;
   bool EditRegimeAreas(RegimeAreasRequest& request) override;
+  int AskCriterion(bool menuShown) override;
+  void OpenOptimisation(int criterionBlock) override;
   int ShowGraphs(const GraphRequest& request) override;
   void SetMethodText(MethodArea area, const std::vector<std::string>& lines) override;
   void DrawSchemeText(int x, int y, const std::string& text, int colour) override;
@@ -80,6 +86,7 @@ class ScriptedUi : public Ui {
   std::deque<std::optional<DialogAnswer>> dialogs_;
   std::deque<std::optional<RegimeAreasRequest>> regimeAreas_;
   std::deque<int> graphExits_;
+  std::deque<int> criteria_;
 
   std::vector<Message> messages_;
   std::vector<ParameterRequest> dialogsShown_;
@@ -89,6 +96,8 @@ class ScriptedUi : public Ui {
   std::vector<SchemeText> schemeTexts_;
   int redraws_ = 0;
   double lastProgress_ = -1.0;
+  std::vector<int> optimisations_;
+  int criterionMenus_ = 0;
 };
 
 }  // namespace zarvex

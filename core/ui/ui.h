@@ -66,6 +66,13 @@ class Ui {
   // is then unchanged).
   virtual bool EditRegimeAreas(RegimeAreasRequest& request) = 0;
 
+  // The optimisation criterion pop-up: 40 "Integral(e^2)", 41 "Int(e^2+tau^2*(de/dt)^2)",
+  // 42 "Maximum", 44 "T1max(c)", 45 "Integral(x^2)", or 27 when nothing was chosen. With
+  // `menuShown` the menu is not popped up again; pending events are processed either way.
+  virtual int AskCriterion(bool menuShown) = 0;
+  // Opens the optimisation form for the optimisation block `criterionBlock` (its Enter).
+  virtual void OpenOptimisation(int criterionBlock) = 0;
+
   // Shows curves in the graph viewer and returns the key that ended it.
   virtual int ShowGraphs(const GraphRequest& request) = 0;
 

@@ -127,7 +127,7 @@ void QtUiTest::windowsNotBuiltYetAnswerAsCancelled() {
   QCOMPARE(static_cast<long double>(request.Row(1).value), 1.5L);
   QCOMPARE(ui.ShowGraphs(GraphRequest{}), key::kEscape);
   bool asked = false;
-  ui.SetWindows({[&asked](ParameterRequest&) { return asked = true; }, {}, {}});
+  ui.SetWindows({[&asked](ParameterRequest&) { return asked = true; }, {}, {}, {}});
   QVERIFY(ui.AskParameters(request));
   QVERIFY(asked);
 }

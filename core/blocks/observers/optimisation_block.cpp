@@ -12,6 +12,10 @@ int OptimisationCriterion(const RunContext& context) {
   return context.shared.optimisationCriterion;
 }
 
+void OptimisationBlock::EditParameters(RunContext& context) {
+  context.ui().OpenOptimisation(number);
+}
+
 void OptimisationBlock::Prepare(RunContext& /*context*/) {
   output = 0.0L;
   maximum_ = 0.0L;

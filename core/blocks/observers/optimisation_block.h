@@ -24,6 +24,8 @@ class OptimisationBlock : public Block {
  public:
   explicit OptimisationBlock(const KindInfo& kind) : Block(kind) {}
 
+  // Enter on the block: the optimisation form opens with this block as the criterion block.
+  void EditParameters(RunContext& context) override;
   void Prepare(RunContext& context) override;
   void Step(RunContext& context) override;
 
