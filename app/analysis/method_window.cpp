@@ -230,6 +230,8 @@ void MethodWindow::Choose(std::string_view list, int row) {
   if (found == nullptr || row < 0 || static_cast<std::size_t>(row) >= found->items.size()) return;
   const MethodItem& item = found->items[static_cast<std::size_t>(row)];
   if (!item.opens.empty()) ShowList(item.opens, true);
+  if (const auto picture = pictures_.find(item.code); picture != pictures_.end())
+    ShowPicture(picture->second);
   if (loop_ != nullptr) {
     Deliver(item.code);
     return;

@@ -78,6 +78,9 @@ class MethodWindow : public QWidget {
   // After the analysis block's dialogs: W(s) read again and the window brought to the front.
   void Refresh();
   void ShowPicture(const QImage& picture);
+  // The picture the function panel shows once the item of `code` is chosen (the formulas of an
+  // estimate beside its list).
+  void SetPictureFor(int code, QImage picture) { pictures_[code] = std::move(picture); }
   [[nodiscard]] FormulaView& Formula() const { return *formula_; }
 
   // The lists by their control names (method_list::...). Items replaced here keep the codes of
@@ -135,6 +138,7 @@ class MethodWindow : public QWidget {
   bool closePending_ = false;
   QEventLoop* loop_ = nullptr;
   std::optional<int> chosen_;
+  std::map<int, QImage> pictures_;
 };
 
 }  // namespace zarvex::app

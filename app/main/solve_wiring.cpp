@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QDir>
 #include <QObject>
+#include <QPainter>
 
 #include "app/analysis/analysis_windows.h"
 #include "app/analysis/method_window.h"
+#include "app/analysis/roots_calculator_window.h"
 #include "app/dialogs/parameter_table_window.h"
 #include "app/editor/scheme_view.h"
 #include "app/main/main_window.h"
@@ -14,7 +16,10 @@
 #include "app/main/window_set.h"
 #include "app/optim/optimisation_window.h"
 #include "app/port/qt_ui.h"
+#include "app/synthesis/functional_formula_widget.h"
+#include "app/synthesis/square_functional_window.h"
 #include "app/synthesis/synthesis_wiring.h"
+#include "app/synthesis/system_parameters_window.h"
 #include "app/viewer/graph_viewer_window.h"
 #include "app/viewer/points_table_window.h"
 #include "app/viewer/text_pad_window.h"
@@ -26,6 +31,7 @@
 #include "core/session/session.h"
 #include "core/sim/run_mode.h"
 #include "core/sim/solve_dispatcher.h"
+#include "core/synthesis/square_functional_method.h"
 
 namespace zarvex::app {
 namespace {
@@ -56,7 +62,7 @@ class DispatcherWiring : public QObject, public SolveWiring {
         dispatcher_(session_, editor, AnalysisHooksOfTheProgram()) {
     RegisterAnalysisMethods(methods_, AnalysisWindowOptions(main));
     RegisterSynthesisWindows(methods_, windows);
-    RegisterNonlinearMethods(methods_);
+    RegisterNonlinearMethods(methods_, NonlinearOptionsOfTheProgram());
     RegisterMaximumOfAMethod(methods_, windows.Optimisation().State());
     InstallViewer(windows, dialogs);
     InstallMethodWindow(windows.Methods(), coefficientFile);
@@ -78,6 +84,25 @@ class DispatcherWiring : public QObject, public SolveWiring {
     return hooks;
   }
 
+  // A harmonic sweep names its two graphs after the swept parameter in the method window's list
+  // and shows the one chosen there until the window's choice ends it.
+  NonlinearMethodOptions NonlinearOptionsOfTheProgram() {
+    NonlinearMethodOptions options;
+    options.sweepChoice = [this](const std::vector<std::string>& items) {
+      MethodWindow& window = windows_.Methods();
+      QStringList names;
+      for (const std::string& item : items)
+        names << QString::fromStdString(item);
+      window.SetListItems(method_list::kHarmonic, names);
+      window.ShowList(method_list::kHarmonic, true);
+      const int code = window.WaitForCode();
+      // Its items mean nothing once the sweep is over.
+      if (code == method_code::kNoFurther) window.ShowList(method_list::kHarmonic, false);
+      return code;
+    };
+    return options;
+  }
+
   void InstallMethodWindow(MethodWindow& window, const std::filesystem::path& coefficientFile) {
     MethodWindow::Services services;
     services.chooseCode = [this](int code) { runner_.Choose(code, [this] { RepeatLastBlock(); }); };
@@ -92,6 +117,12 @@ class DispatcherWiring : public QObject, public SolveWiring {
       shown.raise();
     };
     window.SetServices(std::move(services));
+    QImage formulas(FunctionalFormulaWidget::PictureSize(), QImage::Format_RGB32);
+    formulas.fill(Qt::white);
+    QPainter painter(&formulas);
+    FunctionalFormulaWidget::Paint(painter, QPoint(0, 0));
+    painter.end();
+    window.SetPictureFor(method_code::kSquareIntegral, formulas);
     runner_.nextCode = [&window] { return window.WaitForCode(); };
     main_.Ui().MutableWindows().methodText = [&window](MethodArea area,
                                                        const std::vector<std::string>& lines) {

@@ -21,12 +21,14 @@
 #include <tuple>
 
 #include "app/analysis/formula_view.h"
+#include "app/analysis/roots_calculator_window.h"
 #include "app/dialogs/parameter_dialog_window.h"
 #include "app/main/main_window.h"
 #include "app/main/parameters_wiring.h"
 #include "app/main/placeholder_window.h"
 #include "app/main/solve_wiring.h"
 #include "app/main/window_set.h"
+#include "app/port/pending_key.h"
 #include "app/port/qt_ui.h"
 #include "core/analysis/method_lists.h"
 #include "core/blocks/block.h"
@@ -352,7 +354,9 @@ void MethodWindowTest::synthesisShowsItsToolsAndTheRootsAnimation() {
         a.Click(list::kSynthesis, 1);
       },
       [&] {
+        // The square functional's formulas stand beside its list.
         QVERIFY(w.ListShown(list::kFunctional));
+        QVERIFY(w.Formula().ShowsPicture());
         a.Click(list::kFunctional, 0);
       },
       [&] { a.Click(list::kSynthesis, 2); },
@@ -360,8 +364,9 @@ void MethodWindowTest::synthesisShowsItsToolsAndTheRootsAnimation() {
   a.Click(list::kSynthesis, 0);
   QVERIFY(a.steps.empty());
   QVERIFY(a.asked.contains(QString::fromStdString(t + " begin")));
-  // Methods that come with later parts say so.
-  QCOMPARE(a.LastMessage(), QStringLiteral("This analysis is not available yet"));
+  // The regulator synthesis asked its plant with the dialogs; all zeros, it cannot divide by C1.
+  QCOMPARE(a.LastMessage(),
+           QStringLiteral("C1 of N1(s) is 0: the regulator cannot be tuned (division by zero)"));
 
   // The tool panel opens the roots calculator.
   w.SelectTool(MethodWindow::Tool::kRoots);
@@ -403,7 +408,12 @@ void MethodWindowTest::qualityOtherAndOptimisationReachTheirLists() {
     QVERIFY2(w.ListShown(l), qPrintable(name));
     for (int row = 0; row < w.List(l)->count(); ++row) {
       const qsizetype before = a.prompts->shown.size();
+      // A method that shows a table on the scheme waits for a key before it goes on.
+      QTimer keys;
+      QObject::connect(&keys, &QTimer::timeout, &keys, [&a] { a.Main().Keys().Set(key::kEscape); });
+      keys.start(50);
       a.Click(l, row);
+      keys.stop();
       if (l == list::kOther) {
         // 1/(s + 1) written through its roots: the coefficients come back from -1.
         QCOMPARE(a.Result(), (QStringList{"Numerator by roots:", "Lead =   1.00000",
@@ -413,9 +423,10 @@ void MethodWindowTest::qualityOtherAndOptimisationReachTheirLists() {
         QCOMPARE(a.prompts->shown.size(), before);
         continue;
       }
-      // These methods come with later parts: each says so rather than falling silent.
-      QCOMPARE(a.prompts->shown.size(), before + 1);
-      QCOMPARE(a.LastMessage(), QStringLiteral("This analysis is not available yet"));
+      // Every method is there: none answers that it is not available.
+      for (qsizetype k = before; k < a.prompts->shown.size(); ++k)
+        QVERIFY2(a.prompts->shown[k].text != QStringLiteral("This analysis is not available yet"),
+                 qPrintable(name + QString::number(row)));
     }
   }
 }
