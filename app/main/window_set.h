@@ -27,7 +27,7 @@ class TextPadWindow;
 class TuningTableWindow;
 
 // The windows the program creates once at start, in their order, with their captions at
-// creation. Those whose contents come later are placeholders until then.
+// creation.
 class WindowSet {
  public:
   struct Entry {
@@ -64,12 +64,12 @@ class WindowSet {
   // TMethodForm, where the analyses are chosen and their texts shown.
   [[nodiscard]] MethodWindow& Methods() const { return *methods_; }
 
-  // The windows not built yet.
-    [[nodiscard]] RootsCalculatorWindow& RootsTool() const { return *roots_; }
+  [[nodiscard]] RootsCalculatorWindow& RootsTool() const { return *roots_; }
   [[nodiscard]] SquareFunctionalWindow& Integral() const { return *integral_; }
   [[nodiscard]] SystemParametersWindow& SystemParameters() const { return *systemParameters_; }
   [[nodiscard]] RegulatorsWindow& Regulators() const { return *regulators_; }
   [[nodiscard]] TuningTableWindow& Synthesis() const { return *synthesis_; }
+  // Two windows that are made and never shown.
   [[nodiscard]] PlaceholderWindow& SynthesisTimes() const { return *synthesisTimes_; }
   [[nodiscard]] PlaceholderWindow& SynthesisProgress() const { return *synthesisProgress_; }
 
