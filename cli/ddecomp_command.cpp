@@ -10,6 +10,7 @@
 #include "cli/cli_error.h"
 #include "cli/png_image.h"
 #include "cli/polynomial_input.h"
+#include "cli/vary_option.h"
 #include "core/analysis/d_decomposition.h"
 #include "core/analysis/d_decomposition_run.h"
 #include "core/analysis/varied_characteristic.h"
@@ -26,25 +27,9 @@ constexpr int kPictureSide = 400;
 
 // --vary N:NAME: the named parameter of block N, marked and listed as the analyses list it.
 void MarkVaried(Session& session, const std::string& text, VariedParameterList& list) {
-  const auto bad = [&text](const std::string& why) {
-    return CliError(kExitUsage, "bad --vary " + text + ": " + why + " (expected N:NAME)");
-  };
-  const std::size_t colon = text.find(':');
-  if (colon == std::string::npos) throw bad("missing ':'");
-  const std::optional<long double> number = ParseNumber(text.substr(0, colon));
-  if (!number || *number != std::trunc(*number))
-    throw bad("the block number is not a whole number");
-  Block* block = session.scheme.BlockByNumber(static_cast<int>(*number));
-  if (block == nullptr) throw bad("the scheme has no such block");
-  const std::string name = text.substr(colon + 1);
-  for (std::size_t i = 0; i < block->ParameterCount(); ++i) {
-    ParameterRecord& record = block->Parameter(i);
-    if (!record.named || record.name != name) continue;
-    record.varied = 1;
-    list.RegisterVaried(record, block->number);
-    return;
-  }
-  throw bad("the block has no parameter of that name, or it is named twice");
+  ParameterRecord* record = nullptr;
+  const Block& block = MarkVariedParameter(session, text, &record);
+  list.RegisterVaried(*record, block.number);
 }
 
 struct Axis {

@@ -9,6 +9,7 @@
 #include "cli/cli_error.h"
 #include "cli/polynomial_input.h"
 #include "cli/scheme_loading.h"
+#include "cli/vary_option.h"
 #include "core/blocks/block.h"
 #include "core/blocks/block_kind.h"
 #include "core/optim/run_optimisation.h"
@@ -21,30 +22,6 @@ namespace zarvex::cli {
 namespace {
 
 constexpr int kValueDigits = 9;
-
-// --vary N:NAME: the named parameter of block N gets its mark; the search lists the marked
-// parameters itself, in block-list order.
-void MarkParameter(Session& session, const std::string& text) {
-  const auto bad = [&text](const std::string& why) {
-    return CliError(kExitUsage, "bad --vary " + text + ": " + why + " (expected N:NAME)");
-  };
-  const std::size_t colon = text.find(':');
-  if (colon == std::string::npos) throw bad("missing ':'");
-  const std::optional<long double> number = ParseNumber(text.substr(0, colon));
-  if (!number || *number != std::trunc(*number))
-    throw bad("the block number is not a whole number");
-  Block* block = session.scheme.BlockByNumber(static_cast<int>(*number));
-  if (block == nullptr) throw bad("the scheme has no such block");
-  const std::string name = text.substr(colon + 1);
-  for (std::size_t i = 0; i < block->ParameterCount(); ++i) {
-    ParameterRecord& record = block->Parameter(i);
-    if (record.named && record.name == name) {
-      record.varied = 1;
-      return;
-    }
-  }
-  throw bad("the block has no parameter of that name");
-}
 
 int CodeOption(const std::optional<int>& value, const char* option) {
   if (!value || *value < 0 || *value > kSearchMethodCount - 1) {
@@ -119,7 +96,7 @@ int RunMaximumOfA(const OptimiseOptions& options) {
   AnalysisInput loaded = LoadAnalysisInput(input);
   Session& session = *loaded.session;
   for (const std::string& text : options.vary)
-    MarkParameter(session, text);
+    MarkVariedParameter(session, text, nullptr);
   OptimisationState state;
   state.method = CodeOption(std::optional<int>(options.method), "--method");
   if (options.limitation) state.limitation = StoredValue(*options.limitation, "--limitation");
@@ -168,7 +145,7 @@ int RunOptimise(const OptimiseOptions& options) {
   LoadScheme(session, options.scheme);
   ApplyAssignments(session, options.assignments);
   for (const std::string& text : options.vary)
-    MarkParameter(session, text);
+    MarkVariedParameter(session, text, nullptr);
 
   OptimisationState state;
   state.criterion = CodeOption(options.criterion, "--criterion");

@@ -1,22 +1,8 @@
 #include "cli/synthesis_commands.h"
 
+#include "cli/analysis_options.h"
+
 namespace zarvex::cli {
-namespace {
-
-void AddSchemeOptions(CLI::App& command, AnalysisInputOptions& input) {
-  command.add_option("SCHEME", input.scheme, "Scheme file with an analysis block (code 60)")
-      ->required();
-  command.add_option("--block", input.block,
-                     "Number of the analysis block (default: the last block of code 60)");
-  command.add_option("--entry", input.entry,
-                     "Entry of the analysis block: number of the input block, 0 for its own "
-                     "function (a loaded block has 1)");
-  command.add_option("--set", input.assignments,
-                     "Change a parameter first: N:NAME=VALUE (block number, parameter name, "
-                     "value; a value may end in Pi)");
-}
-
-}  // namespace
 
 SynthesisCommands::SynthesisCommands(CLI::App& app) {
   synthCommand_ = app.add_subcommand(
@@ -33,7 +19,7 @@ SynthesisCommands::SynthesisCommands(CLI::App& app) {
 
   errcoefCommand_ = app.add_subcommand(
       "errcoef", "Error coefficients C0..CK of the W of a scheme's analysis block");
-  AddSchemeOptions(*errcoefCommand_, errcoef_.input);
+  AddAnalysisInputOptions(*errcoefCommand_, errcoef_.input);
   errcoefCommand_->add_option("--k", errcoef_.k, "Index of the last coefficient")->required();
   errcoefCommand_->add_flag("--json", errcoef_.json, "Print as JSON");
 
@@ -46,7 +32,7 @@ SynthesisCommands::SynthesisCommands(CLI::App& app) {
 
   tuneCommand_ = app.add_subcommand(
       "tune", "Regulator gain for an oscillation index on the open-loop W of an analysis block");
-  AddSchemeOptions(*tuneCommand_, tune_.input);
+  AddAnalysisInputOptions(*tuneCommand_, tune_.input);
   tuneCommand_->add_option("--law", tune_.law, "P, PI or PID")->required();
   tuneCommand_->add_option("--M", tune_.m, "Oscillation index (at least 1.01)")->required();
   tuneCommand_->add_option("--ti", tune_.ti, "BEGIN,END,STEP of Ti (default 1,10,1)");
