@@ -1,6 +1,7 @@
 #include "core/analysis/coefficients_by_roots.h"
 
 #include <complex>
+#include <utility>
 
 #include "core/analysis/analysis_block.h"
 #include "core/numeric/roots.h"
@@ -49,8 +50,11 @@ void AddPolynomial(std::vector<std::string>& lines, const char* title, const Pol
   const PolyRoots roots = FindRoots(p);
   for (std::size_t i = 0; i < roots.Count(); ++i) {
     const std::string index = FormatFixed(static_cast<long double>(i), 2, 0);
-    lines.push_back("Re" + index + " =" + FormatFixed(roots.re[i].Value(), 10, 5) + "  Im" + index +
-                    " =" + FormatFixed(roots.im[i].Value(), 10, 5));
+    std::string line = "Re" + index + " =";
+    line += FormatFixed(roots.re[i].Value(), 10, 5);
+    line += "  Im" + index + " =";
+    line += FormatFixed(roots.im[i].Value(), 10, 5);
+    lines.push_back(std::move(line));
   }
   for (const std::string& line : CoefficientLines(FromRoots(lead, roots), letter))
     lines.push_back(line);

@@ -4,11 +4,9 @@
 #include <variant>
 #include <vector>
 
-namespace zarvex {
-
 // The stand-alone "Polinom roots calculation": the user types the order, then the coefficients
 // C0 (the constant term) .. Cn, and reads the roots X1 .. Xn.
-namespace roots_calculator {
+namespace zarvex::roots_calculator {
 
 inline constexpr const char* kInitialOrder = "2";
 inline constexpr const char* kCoefficientsLabel = "Coeficents";
@@ -36,5 +34,4 @@ struct ShownRoot {
 // found roots" when there is none.
 std::variant<std::vector<ShownRoot>, std::string> Solve(const std::vector<std::string>& typed);
 
-}  // namespace roots_calculator
-}  // namespace zarvex
+}  // namespace zarvex::roots_calculator

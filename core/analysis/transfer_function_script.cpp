@@ -10,7 +10,7 @@ namespace {
 
 // The shortest text that reads back as the same double, so the tool sees exactly our numbers.
 std::string Number(long double value) {
-  const double v = static_cast<double>(value);
+  const auto v = static_cast<double>(value);
   char text[40];
   for (int digits = 15; digits <= 17; ++digits) {
     std::snprintf(text, sizeof text, "%.*g", digits, v);

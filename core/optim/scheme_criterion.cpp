@@ -173,12 +173,15 @@ long double SchemeCriterion::FrequencyCriterion() {
   const long double step = state_.band.step;
   long double maximum = 0.0L;
   if (!(step > 0.0L)) return maximum;
-  for (long double w = state_.band.begin; w < end; w += step) {
+  // The band is walked by adding the step, as the frequency characteristics walk it.
+  long double w = state_.band.begin;
+  while (w < end) {
     const long double q = PolyEval(split.d, w);
     const long double re = PolyEval(split.e, w) / q;
     const long double im = PolyEval(split.g, w) / q;
     const long double a = std::sqrt(re * re + im * im);
     if (a > maximum) maximum = a;
+    w += step;
   }
   return maximum;
 }

@@ -6,7 +6,8 @@ std::string FormulaLetter(int index) {
   // "e" is left out: i = 5..10 give f .. k.
   constexpr int kBeforeSkip = 4;
   const int offset = index <= kBeforeSkip ? index - 1 : index;
-  return std::string(1, static_cast<char>('a' + offset));
+  std::string letter(1, static_cast<char>('a' + offset));
+  return letter;
 }
 
 std::vector<std::pair<std::string, std::string>> UserCriterionRows(
