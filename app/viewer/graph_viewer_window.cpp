@@ -36,8 +36,10 @@
 #include "app/viewer/graph_comments.h"
 #include "app/viewer/points_table_window.h"
 #include "core/analysis/unwrapped_phase.h"
+#include "core/blocks/observers/time_characteristic_block.h"
 #include "core/graphs/graph_titles.h"
 #include "core/graphs/points_file.h"
+#include "core/graphs/response_metrics.h"
 #include "core/graphs/trace_cursor.h"
 
 namespace zarvex::app {
@@ -197,6 +199,8 @@ void GraphViewerWindow::BuildWindow() {
   scales->addSpacing(30);
   scales->addWidget(axes_);
   scales->addStretch(1);
+  metrics_ = new QLabel(this);
+  metrics_->setObjectName(QStringLiteral("ResponseMetricsLabel"));
 
   auto* slotsRow = new QGridLayout;
   slotsRow->setVerticalSpacing(0);
@@ -297,6 +301,7 @@ void GraphViewerWindow::BuildWindow() {
   layout->setMenuBar(bar);
   layout->addWidget(canvas_, 1);
   layout->addLayout(scales);
+  layout->addWidget(metrics_);
   layout->addLayout(slotsRow);
   layout->addLayout(buttons);
   layout->addWidget(arithmetic_);
@@ -478,6 +483,7 @@ void GraphViewerWindow::Apply(const ViewerReaction& reaction) {
   } else if (reaction.selection) {
     RefillTable();
   }
+  if (reaction.crosshair || reaction.selection) UpdateResponseMetrics();
   if (reaction.crosshair) {
     if (reaction.selectPoint && services_.pointsTable != nullptr)
       if (const std::optional<int> index = session_.TraceIndex())
@@ -603,6 +609,17 @@ void GraphViewerWindow::UpdateScaleCaptions() {
   axes_->setText(picture_.drawn && !names.x.empty()
                      ? QStringLiteral("X: %1    Y: %2").arg(Q(names.x), Q(names.y))
                      : QString());
+  UpdateResponseMetrics();
+}
+
+void GraphViewerWindow::UpdateResponseMetrics() {
+  // A step response's figures, read off the traced curve of a time graph.
+  std::optional<ResponseMetrics> m;
+  if (picture_.drawn && Tracing() &&
+      session_.GraphKind() == TimeCharacteristicBlock::kTransientGraph &&
+      Slots().Filled(Slots().Current()))
+    m = MeasureResponse(Slots().At(Slots().Current()));
+  metrics_->setText(m ? QString::fromStdString(DescribeResponse(*m)) : QString());
 }
 
 void GraphViewerWindow::UpdateCaption() {

@@ -136,6 +136,7 @@ class GraphViewerWindow : public QWidget {
   void Redraw();
   void UpdateCaption();
   void UpdateScaleCaptions();
+  void UpdateResponseMetrics();
   void ShowPad(TextPadWindow* pad);
   void CloseComments();
   void UpdateButtons();
@@ -177,6 +178,7 @@ class GraphViewerWindow : public QWidget {
   QLabel* xScale_ = nullptr;
   QLabel* yScale_ = nullptr;
   QLabel* axes_ = nullptr;
+  QLabel* metrics_ = nullptr;
   std::array<QPushButton*, CurveSlots::kCount> slotButtons_{};
   QPushButton* pointButton_ = nullptr;
   QToolButton* stepDown_ = nullptr;

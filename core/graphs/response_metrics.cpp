@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
+
+#include "core/text/number_format.h"
 
 namespace zarvex {
 namespace {
@@ -45,7 +48,21 @@ double SettlingTime(const Normalised& r, double band) {
   return r.Time(0);
 }
 
+std::string Figure(double value) {
+  return FormatGeneral(value, 4);
+}
+
 }  // namespace
+
+std::string DescribeResponse(const ResponseMetrics& m) {
+  std::string line =
+      "Steady " + Figure(m.steady) + "  Overshoot " + Figure(m.overshootPercent) + " %";
+  if (m.peakTime) line += " (peak " + Figure(m.peak) + " at " + Figure(*m.peakTime) + ")";
+  if (m.riseTime) line += "  Rise " + Figure(*m.riseTime);
+  if (m.settling2) line += "  Settling 2 % " + Figure(*m.settling2);
+  if (m.settling5) line += "  5 % " + Figure(*m.settling5);
+  return line;
+}
 
 std::optional<ResponseMetrics> MeasureResponse(const Curve& curve) {
   if (curve.Size() < 2 || curve.y.size() != curve.x.size()) return std::nullopt;

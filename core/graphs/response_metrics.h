@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/ui/curve.h"
 
@@ -23,5 +24,9 @@ struct ResponseMetrics {
 // Nullopt for a curve of fewer than two points or one that ends where it starts (nothing to
 // measure the change by).
 std::optional<ResponseMetrics> MeasureResponse(const Curve& curve);
+
+// One line of the figures for the viewer's trace, with four significant digits: "Steady 1
+// Overshoot 16.3 % (peak 1.163 at 1.814)  Rise 0.8198  Settling 2 % 4.2  5 % 2.9".
+std::string DescribeResponse(const ResponseMetrics& m);
 
 }  // namespace zarvex

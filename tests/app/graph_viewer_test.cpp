@@ -64,6 +64,10 @@ class GraphViewerTest : public QObject {
   void aRequestInsideAnotherEndsCleanly();
 };
 
+QString Metrics(const GraphViewerWindow& viewer) {
+  return viewer.findChild<QLabel*>(QStringLiteral("ResponseMetricsLabel"))->text();
+}
+
 void GraphViewerTest::aWholeCycleRunsSolvesTracesSavesAndPrints() {
   QTemporaryDir dir;
   const QString scheme = dir.filePath(QStringLiteral("chain.shm"));
@@ -94,9 +98,15 @@ void GraphViewerTest::aWholeCycleRunsSolvesTracesSavesAndPrints() {
         shown = viewer.Slots().At(1);
         QVERIFY(viewer.Picture().drawn);
         QVERIFY(viewer.ScreenImage().save(dir.filePath(QStringLiteral("viewer.png"))));
+        QVERIFY(Metrics(viewer).isEmpty());
         viewer.PostKey(viewer_key::kUp);  // the trace starts at the slot's cursor, point 1
       })
       .Then([&] {
+        // Tracing a time curve shows its step-response figures; the lag rises without overshoot.
+        QVERIFY2(Metrics(viewer).startsWith(QStringLiteral("Steady 0.6")),
+                 qPrintable(Metrics(viewer)));
+        QVERIFY2(Metrics(viewer).contains(QStringLiteral("Overshoot 0 %  Rise ")),
+                 qPrintable(Metrics(viewer)));
         traced.push_back(*viewer.TraceIndex());
         viewer.PostKey(viewer_key::kUp);
       })
@@ -111,6 +121,7 @@ void GraphViewerTest::aWholeCycleRunsSolvesTracesSavesAndPrints() {
       })
       .Then([&] {
         QVERIFY(!viewer.Tracing());
+        QVERIFY(Metrics(viewer).isEmpty());
         f.dialogs->answers.enqueue(pnt);
         viewer.PostKey(viewer_key::kEnter);  // a filled slot: Enter saves it
       })

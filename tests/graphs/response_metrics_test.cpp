@@ -56,6 +56,9 @@ TEST(ResponseMetrics, UnderdampedSecondOrder) {
   ASSERT_TRUE(m->peakTime);
   EXPECT_NEAR(*m->peakTime, std::numbers::pi / wd, 1e-3);
   EXPECT_NEAR(m->peak, 1 + m->overshootPercent / 100, 1e-12);
+  // 16.303 % at pi / sqrt(3) = 1.8138, four digits in the viewer's line.
+  EXPECT_NE(DescribeResponse(*m).find("Overshoot 16.3 % (peak 1.163 at 1.814)"), std::string::npos)
+      << DescribeResponse(*m);
   for (const auto& [band, settling] : {std::pair{0.02, *m->settling2}, {0.05, *m->settling5}}) {
     EXPECT_NEAR(std::abs(y(settling) - 1), band, 1e-5) << band;
     for (double t = settling + 1e-3; t < 30; t += 1e-3)
