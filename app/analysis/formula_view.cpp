@@ -41,6 +41,7 @@ FormulaView::FormulaView(QWidget* parent) : QWidget(parent) {
 
 void FormulaView::SetFunction(const std::optional<TransferFunction>& tf) {
   picture_ = QImage();
+  setMinimumSize(0, 0);
   if (tf) {
     numerator_ = FormulaTerms(tf->numerator);
     denominator_ = FormulaTerms(tf->denominator);
@@ -54,6 +55,8 @@ void FormulaView::SetFunction(const std::optional<TransferFunction>& tf) {
 
 void FormulaView::ShowPicture(const QImage& picture) {
   picture_ = picture;
+  // A picture of formulas is read at its own size: the panel, and so the window, grows to it.
+  setMinimumSize(picture.size());
   setToolTip(QString());
   update();
 }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "app/analysis/formula_view.h"
@@ -56,6 +57,7 @@ void MethodWindow::BuildWindow() {
   layout->addLayout(left, 1);
 
   auto* panel = new QFrame(this);
+  panel_ = panel;
   panel->setObjectName(QStringLiteral("PanelFunc"));
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Sunken);
@@ -190,6 +192,8 @@ void MethodWindow::ReloadFormula() {
   const std::filesystem::path file =
       services_.coefficientFile ? services_.coefficientFile() : std::filesystem::path();
   formula_->SetFunction(file.empty() ? std::nullopt : ReadCoefficientFile(file));
+  panel_->setFixedHeight(kFunctionHeight);
+  panel_->setMinimumWidth(kFunctionWidth);
 }
 
 void MethodWindow::Refresh() {
@@ -201,6 +205,11 @@ void MethodWindow::Refresh() {
 
 void MethodWindow::ShowPicture(const QImage& picture) {
   formula_->ShowPicture(picture);
+  // Formulas are read at their own size: the panel grows to hold them (with its title) until
+  // W(s) comes back.
+  panel_->setFixedHeight(
+      std::max(kFunctionHeight, picture.height() + title_->sizeHint().height() + 8));
+  panel_->setMinimumWidth(std::max(kFunctionWidth, picture.width() + 12));
 }
 
 void MethodWindow::SetListItems(std::string_view list, const QStringList& items) {

@@ -125,6 +125,7 @@ class MethodWindow : public QWidget {
   void Deliver(int code);
 
   Services services_;
+  QWidget* panel_ = nullptr;
   FormulaView* formula_ = nullptr;
   QLabel* title_ = nullptr;
   std::map<MethodArea, QPlainTextEdit*> memos_;

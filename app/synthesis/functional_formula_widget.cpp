@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kMainSize = 10;
 constexpr int kIndexSize = 6;
-constexpr int kWidth = 420;
+constexpr int kWidth = 560;  // the integral line, a monospaced font of size 10, fits
 constexpr int kHeight = 200;
 
 struct Text {
