@@ -15,24 +15,10 @@ namespace {
 
 namespace kind = testing::optim_kind;
 
-struct Outcome {
-  int code;
-  std::string out;  // what it printed, or the CliError's message
-};
+using testing_support::Outcome;
 
 Outcome Optimise(const OptimiseOptions& options) {
-  ::testing::internal::CaptureStdout();
-  Outcome o{kExitOk, {}};
-  std::string message;
-  try {
-    o.code = RunOptimise(options);
-  } catch (const CliError& e) {
-    o.code = e.ExitCode();
-    message = e.what();
-  }
-  o.out = ::testing::internal::GetCapturedStdout();
-  if (!message.empty()) o.out = message;
-  return o;
+  return testing_support::RunCommand([&] { return RunOptimise(options); });
 }
 
 class OptimiseCommandTest : public testing_support::SchemeFolderTest {

@@ -22,26 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 namespace kind = testing::kind;
 
-struct Outcome {
-  int code;
-  std::string out;  // what it printed, or the CliError's message
-};
-
-template <typename F>
-Outcome RunCommand(F command) {
-  ::testing::internal::CaptureStdout();
-  Outcome o{kExitOk, {}};
-  std::string message;
-  try {
-    o.code = command();
-  } catch (const CliError& e) {
-    o.code = e.ExitCode();
-    message = e.what();
-  }
-  o.out = ::testing::internal::GetCapturedStdout();
-  if (!message.empty()) o.out = message;
-  return o;
-}
+using testing_support::Outcome;
+using testing_support::RunCommand;
 
 // The analysis commands on scheme files: the analysis block's transfer function instead of
 // typed coefficients.

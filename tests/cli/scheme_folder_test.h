@@ -6,10 +6,33 @@
 #include <filesystem>
 #include <string>
 
+#include "cli/cli_error.h"
 #include "core/scheme/scheme.h"
 #include "core/scheme/scheme_file.h"
 
 namespace zarvex::cli::testing_support {
+
+// What a command printed, or the CliError's message when it failed, and its exit code.
+struct Outcome {
+  int code;
+  std::string out;
+};
+
+template <typename F>
+Outcome RunCommand(F command) {
+  ::testing::internal::CaptureStdout();
+  Outcome o{kExitOk, {}};
+  std::string message;
+  try {
+    o.code = command();
+  } catch (const CliError& e) {
+    o.code = e.ExitCode();
+    message = e.what();
+  }
+  o.out = ::testing::internal::GetCapturedStdout();
+  if (!message.empty()) o.out = message;
+  return o;
+}
 
 // A fresh folder per test, removed afterwards, into which the test writes its schemes.
 class SchemeFolderTest : public ::testing::Test {

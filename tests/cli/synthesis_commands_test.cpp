@@ -16,26 +16,8 @@ namespace {
 
 namespace kind = testing::kind;
 
-struct Outcome {
-  int code;
-  std::string out;  // what it printed, or the CliError's message
-};
-
-template <typename F>
-Outcome RunCommand(F command) {
-  ::testing::internal::CaptureStdout();
-  Outcome o{kExitOk, {}};
-  std::string message;
-  try {
-    o.code = command();
-  } catch (const CliError& e) {
-    o.code = e.ExitCode();
-    message = e.what();
-  }
-  o.out = ::testing::internal::GetCapturedStdout();
-  if (!message.empty()) o.out = message;
-  return o;
-}
+using testing_support::Outcome;
+using testing_support::RunCommand;
 
 TEST(SynthCommandTest, PLawForBothPrintsTheFixedGains) {
   SynthOptions o{"1", "1,2", "1", "1,3,1", "P", "P", true};
