@@ -13,6 +13,7 @@
 #include "cli/scheme_text_command.h"
 #include "cli/simulate_command.h"
 #include "cli/stability_command.h"
+#include "cli/sweep_command.h"
 #include "cli/synthesis_commands.h"
 #include "cli/tf_command.h"
 
@@ -39,6 +40,30 @@ int main(int argc, char** argv) {
                   "a value may end in Pi)");
   sim->add_option("--out", simulate.outDir, "Folder for the points files (default .)");
   sim->add_flag("--json", simulate.json, "Print the result as JSON");
+
+  SweepOptions sweep;
+  CLI::App* swp = app.add_subcommand(
+      "sweep", "Run a scheme once per point of a grid of one or two parameters, several at once");
+  swp->add_option("SCHEME", sweep.scheme, "Scheme file (.shm or .sht)")->required();
+  swp->add_option("--vary", sweep.vary,
+                  "A parameter and its values, N:NAME=FROM:TO:COUNT (block number, parameter "
+                  "name as --set takes it, both ends included); once or twice")
+      ->required()
+      ->allow_extra_args(false);
+  swp->add_flag("--log", sweep.logarithmic, "Space the values evenly in their logarithm");
+  swp->add_option("--jobs", sweep.jobs, "Runs at once (default: one per core)");
+  swp->add_option("--out", sweep.outDir,
+                  "Folder for the points' curves (p0001/, ...) and summary.csv, summary.json "
+                  "(default sweep)");
+  swp->add_flag("--json", sweep.json, "Print the summary as JSON");
+  swp->add_flag("--plan", sweep.plan,
+                "Print one shell line per point that runs it with zarvex simulate instead");
+  swp->add_flag("--merge", sweep.merge,
+                "Gather the reports such lines wrote into OUT into the summary instead of running");
+  swp->add_option("--step", sweep.step, "Constant step of every run (default 0.01)");
+  swp->add_option("--time", sweep.time, "Model time of every run (default 10)");
+  swp->add_flag("--variable", sweep.variable, "Use the adaptive variable step");
+  swp->add_option("--eps", sweep.eps, "Tolerance of the variable step (default 0.01)");
 
   InfoOptions info;
   CLI::App* inf = app.add_subcommand("info", "List the blocks of a scheme");
@@ -133,6 +158,7 @@ int main(int argc, char** argv) {
 
   try {
     if (*sim) return RunSimulate(simulate);
+    if (*swp) return RunSweep(sweep);
     if (*inf) return RunInfo(info);
     if (*exp) return RunExport(exporting);
     if (*imp) return RunImport(importing);

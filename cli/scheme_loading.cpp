@@ -56,6 +56,18 @@ Assignment ParseAssignment(const std::string& text) {
 
 }  // namespace
 
+int ParameterRow(const Block& block, const std::string& name) {
+  // The block's rows in the parameter table decide which value a name addresses.
+  ParameterTable table;
+  table.OpenBlockRow(block.number, std::string(block.Kind().nameRu));
+  block.ListParameters(table);
+  int row = 0;
+  for (std::size_t k = 0; k < table.Rows().size(); ++k) {
+    if (table.Rows()[k].parameterName == name) row = static_cast<int>(k) + 1;
+  }
+  return row;
+}
+
 void ApplyAssignments(Session& session, const std::vector<std::string>& assignments) {
   for (const std::string& text : assignments) {
     const Assignment a = ParseAssignment(text);
@@ -64,14 +76,7 @@ void ApplyAssignments(Session& session, const std::vector<std::string>& assignme
       throw CliError(kExitUsage,
                      "bad --set " + text + ": the scheme has no block " + std::to_string(a.block));
     }
-    // The block's rows in the parameter table decide which value a name addresses.
-    ParameterTable table;
-    table.OpenBlockRow(block->number, std::string(block->Kind().nameRu));
-    block->ListParameters(table);
-    int row = 0;
-    for (std::size_t k = 0; k < table.Rows().size(); ++k) {
-      if (table.Rows()[k].parameterName == a.name) row = static_cast<int>(k) + 1;
-    }
+    const int row = ParameterRow(*block, a.name);
     if (row == 0) {
       throw CliError(kExitUsage, "bad --set " + text + ": block " + std::to_string(a.block) +
                                      " has no parameter named " + a.name);

@@ -102,6 +102,10 @@ nlohmann::json CurveMetrics(const Session& session) {
     const std::vector<Curve> recorded = b->RecordedCurves();
     for (std::size_t k = 0; k < recorded.size(); ++k) {
       nlohmann::json entry = {{"block", b->number}, {"curve", k + 1}, {"name", recorded[k].name}};
+      if (!recorded[k].y.empty()) {
+        entry["final"] = recorded[k].y.back();
+        entry["maximum"] = *std::max_element(recorded[k].y.begin(), recorded[k].y.end());
+      }
       const std::optional<ResponseMetrics> m = MeasureResponse(recorded[k]);
       entry["metrics"] = m ? nlohmann::json{{"steady", m->steady},
                                             {"peak", m->peak},
@@ -119,7 +123,7 @@ nlohmann::json CurveMetrics(const Session& session) {
 
 }  // namespace
 
-int RunSimulate(const SimulateOptions& options) {
+SimulationResult Simulate(const SimulateOptions& options) {
   ScriptedUi ui;
   Session session(ui);
   LoadScheme(session, options.scheme);
@@ -133,36 +137,53 @@ int RunSimulate(const SimulateOptions& options) {
   const bool constantStep = !wantedVariable || SchemeNeedsConstantStep(session);
   if (constantStep) CheckStepCount(session.settings);
   const RunOutcome outcome = RunCommand(session, false);
+  SimulationResult result;
   if (outcome.status != RunOutcome::Status::kCompleted) {
     const std::string why = outcome.message.empty() ? "the run was stopped" : outcome.message;
-    throw CliError(kExitRunFailure,
-                   why + " (model time " + FormatFixed(outcome.reached, 0, 4) + ")");
+    const nlohmann::json report = {
+        {"status", "failed"}, {"message", why}, {"reached", static_cast<double>(outcome.reached)}};
+    result.json = report.dump(2);
+    result.failure =
+        CliError(kExitRunFailure, why + " (model time " + FormatFixed(outcome.reached, 0, 4) + ")");
+    return result;
   }
   const std::vector<std::string> written = WriteCurves(session, options.outDir);
   const bool ranVariable = session.run.variable;
 
-  if (options.json) {
-    nlohmann::json outputs = nlohmann::json::array();
-    for (const auto& b : session.scheme.Blocks()) {
-      outputs.push_back({{"number", b->number}, {"output", b->output.Value()}});
-    }
-    const nlohmann::json report = {{"status", "completed"},
-                                   {"variableStep", ranVariable},
-                                   {"steps", session.run.n},
-                                   {"time", static_cast<double>(session.run.endTime)},
-                                   {"files", written},
-                                   {"outputs", outputs},
-                                   {"curves", CurveMetrics(session)}};
-    std::cout << report.dump(2) << '\n';
-    return kExitOk;
+  nlohmann::json outputs = nlohmann::json::array();
+  for (const auto& b : session.scheme.Blocks()) {
+    outputs.push_back({{"number", b->number}, {"output", b->output.Value()}});
   }
+  const nlohmann::json report = {{"status", "completed"},
+                                 {"variableStep", ranVariable},
+                                 {"steps", session.run.n},
+                                 {"time", static_cast<double>(session.run.endTime)},
+                                 {"files", written},
+                                 {"outputs", outputs},
+                                 {"curves", CurveMetrics(session)}};
+  result.json = report.dump(2);
   if (wantedVariable && !ranVariable) {
-    std::cout << "The scheme holds kinds that need a constant step: ran with a constant step.\n";
+    result.lines.emplace_back(
+        "The scheme holds kinds that need a constant step: ran with a constant step.");
   }
-  std::cout << "Ran " << session.run.n << (ranVariable ? " output points" : " steps")
-            << " to t = " << FormatGeneral(session.run.endTime, 9) << ".\n";
+  result.lines.push_back("Ran " + std::to_string(session.run.n) +
+                         (ranVariable ? " output points" : " steps") +
+                         " to t = " + FormatGeneral(session.run.endTime, 9) + ".");
   for (const std::string& file : written)
-    std::cout << "Wrote " << file << '\n';
+    result.lines.push_back("Wrote " + file);
+  return result;
+}
+
+int RunSimulate(const SimulateOptions& options) {
+  const SimulationResult result = Simulate(options);
+  // A JSON reader gets a report of a failed run too; the failure still ends the command.
+  if (options.json) {
+    std::cout << result.json << '\n';
+  } else {
+    for (const std::string& line : result.lines)
+      std::cout << line << '\n';
+  }
+  if (result.failure) throw *result.failure;
   return kExitOk;
 }
 
