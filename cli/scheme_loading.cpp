@@ -4,6 +4,7 @@
 #include "core/blocks/payload.h"
 #include "core/scheme/scheme_file.h"
 #include "core/sim/run_mode.h"
+#include "core/sweep/parameter_assignment.h"
 #include "core/text/number_format.h"
 
 namespace zarvex::cli {
@@ -56,18 +57,6 @@ Assignment ParseAssignment(const std::string& text) {
 
 }  // namespace
 
-int ParameterRow(const Block& block, const std::string& name) {
-  // The block's rows in the parameter table decide which value a name addresses.
-  ParameterTable table;
-  table.OpenBlockRow(block.number, std::string(block.Kind().nameRu));
-  block.ListParameters(table);
-  int row = 0;
-  for (std::size_t k = 0; k < table.Rows().size(); ++k) {
-    if (table.Rows()[k].parameterName == name) row = static_cast<int>(k) + 1;
-  }
-  return row;
-}
-
 void ApplyAssignments(Session& session, const std::vector<std::string>& assignments) {
   for (const std::string& text : assignments) {
     const Assignment a = ParseAssignment(text);
@@ -76,14 +65,10 @@ void ApplyAssignments(Session& session, const std::vector<std::string>& assignme
       throw CliError(kExitUsage,
                      "bad --set " + text + ": the scheme has no block " + std::to_string(a.block));
     }
-    const int row = ParameterRow(*block, a.name);
-    if (row == 0) {
+    if (!AssignParameter(session, *block, a.name, a.value)) {
       throw CliError(kExitUsage, "bad --set " + text + ": block " + std::to_string(a.block) +
                                      " has no parameter named " + a.name);
     }
-    session.programmaticEntry = {true, a.value, row};
-    block->EditParameters(session);
-    session.programmaticEntry.active = false;
   }
 }
 

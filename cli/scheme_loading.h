@@ -10,10 +10,6 @@ namespace zarvex::cli {
 // Reads a scheme file into the session; an unreadable or damaged file is a CliError naming it.
 void LoadScheme(Session& session, const std::string& path);
 
-// The row of the block's parameter table that a parameter name addresses (from 1), or 0 when the
-// block has no parameter of that name.
-int ParameterRow(const Block& block, const std::string& name);
-
 // Applies "N:NAME=VALUE" assignments the way a value typed into the parameter table reaches a
 // block: through the block's own dialog operation with the value injected.
 void ApplyAssignments(Session& session, const std::vector<std::string>& assignments);

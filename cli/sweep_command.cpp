@@ -11,6 +11,7 @@
 #include "core/blocks/payload.h"
 #include "core/scheme/file_io.h"
 #include "core/sweep/parallel_runs.h"
+#include "core/sweep/parameter_assignment.h"
 #include "core/ui/scripted_ui.h"
 
 namespace zarvex::cli {
@@ -44,16 +45,16 @@ SweepGridPlan ReadGrid(const SweepOptions& options) {
       return CliError(kExitUsage, "bad --vary " + axis.text + ": " + why);
     };
     if (block == nullptr) throw bad("the scheme has no block " + std::to_string(axis.block));
-    if (ParameterRow(*block, axis.name) == 0) {
+    if (ParameterRowNumber(*block, axis.name) == 0) {
       throw bad("block " + std::to_string(axis.block) + " has no parameter named " + axis.name);
     }
     values.push_back(SweepValues(axis.range, options.logarithmic));
   }
   const std::size_t total =
       values.size() == 1 ? values[0].size() : values[0].size() * values[1].size();
-  if (total > kMaxSweepPoints) {
+  if (total > kMaxSweepGridPoints) {
     throw CliError(kExitUsage, "the grid has " + std::to_string(total) + " points, more than " +
-                                   std::to_string(kMaxSweepPoints));
+                                   std::to_string(kMaxSweepGridPoints));
   }
   grid.points = SweepGrid(values);
   return grid;

@@ -62,6 +62,7 @@ ParameterDialogWindow::ParameterDialogWindow(QWidget* parent) : QDialog(parent) 
     grid->addWidget(row.mark, 2 * k, 2, Qt::AlignCenter);
     row.edit->installEventFilter(this);
     row.mark->installEventFilter(this);
+    connect(row.mark, &QCheckBox::toggled, this, [this] { sweep_->setEnabled(MarkedRow() != 0); });
   }
   grid->setColumnStretch(1, 1);
   outer->addLayout(grid);
@@ -79,6 +80,19 @@ ParameterDialogWindow::ParameterDialogWindow(QWidget* parent) : QDialog(parent) 
     note_->activateWindow();
   });
   bottom->addWidget(noteButton);
+  sweep_ = new QPushButton(QStringLiteral("Sweep…"), this);
+  sweep_->setObjectName(QStringLiteral("SweepBtn"));
+  sweep_->setToolTip(QStringLiteral("Run the scheme for a range of the marked parameter"));
+  sweep_->setFocusPolicy(Qt::NoFocus);
+  connect(sweep_, &QPushButton::clicked, this, [this] {
+    const int row = MarkedRow();
+    if (row == 0) return;
+    setResult(QDialog::Rejected);
+    sweepRow_ = row;
+    accept();
+    if (result() != QDialog::Accepted) sweepRow_ = 0;
+  });
+  bottom->addWidget(sweep_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
   buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
@@ -121,6 +135,19 @@ void ParameterDialogWindow::Fill(const ParameterRequest& request) {
   }
   Field(1)->setFocus();
   Field(1)->selectAll();
+  sweepRow_ = 0;
+  sweep_->setVisible(sweepOffered_);
+  sweep_->setEnabled(MarkedRow() != 0);
+}
+
+int ParameterDialogWindow::MarkedRow() const {
+  int marked = 0;
+  for (int k = 1; k <= count_; ++k) {
+    if (!Mark(k)->isChecked()) continue;
+    if (marked != 0) return 0;
+    marked = k;
+  }
+  return marked;
 }
 
 void ParameterDialogWindow::Read(ParameterRequest& request) const {

@@ -9,6 +9,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QToolButton;
 
 namespace zarvex::app {
@@ -45,6 +46,13 @@ class ParameterDialogWindow : public QDialog {
 
   void accept() override;
 
+  // "Sweep…" is offered for the next request only when the caller can run one: the button
+  // closes the dialog as OK does, with the one marked row to sweep noted.
+  void OfferSweep(bool offered) { sweepOffered_ = offered; }
+  // The marked row the dialog was closed with "Sweep…" for, or 0.
+  [[nodiscard]] int SweepRow() const { return sweepRow_; }
+  [[nodiscard]] QPushButton* SweepButton() const { return sweep_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
@@ -60,11 +68,16 @@ class ParameterDialogWindow : public QDialog {
   // The next shown field or check box after (or before) the given one, wrapping around.
   void MoveFocus(QWidget* from, int step);
   void CheckOnExit(QLineEdit* edit);
+  // The one checked mark's row, or 0 when none or several are checked.
+  [[nodiscard]] int MarkedRow() const;
 
   std::array<Row, ParameterRequest::kMaxRows> rows_{};
   int count_ = 1;
   QWidget* note_ = nullptr;
   bool refocusing_ = false;
+  QPushButton* sweep_ = nullptr;
+  bool sweepOffered_ = false;
+  int sweepRow_ = 0;
 };
 
 }  // namespace zarvex::app

@@ -12,6 +12,7 @@
 #include "app/help/help_popup.h"
 #include "app/main/language_wiring.h"
 #include "app/main/main_window.h"
+#include "app/main/sweep_wiring.h"
 #include "app/main/window_set.h"
 #include "app/port/qt_ui.h"
 #include "core/blocks/catalogue.h"
@@ -52,7 +53,8 @@ ParameterFeatures::ParameterFeatures(MainWindow& main, WindowSet& windows,
                         QCursor::pos());
   });
 
-  main.Ui().SetAskParameters([this](ParameterRequest& request) { return dialog_->Ask(request); });
+  sweep_ = new SweepWiring(main, windows);
+  main.Ui().SetAskParameters([this](ParameterRequest& request) { return sweep_->Ask(request); });
   // Installed after the main window's own key preview, so F1 is seen first.
   qApp->installEventFilter(this);
 }

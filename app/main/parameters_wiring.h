@@ -15,6 +15,7 @@ class LanguageWiring;
 class MainWindow;
 class ParameterDialogWindow;
 class ParameterTableWindow;
+class SweepWiring;
 class WindowSet;
 
 // The parameter dialog and the parameter table plugged into the port, the languages and the
@@ -30,6 +31,8 @@ class ParameterFeatures : public QObject {
 
   [[nodiscard]] ParameterDialogWindow& Dialog() const { return *dialog_; }
   [[nodiscard]] ParameterTableWindow& Table() const { return *table_; }
+  // "Sweep…" of the parameter dialog.
+  [[nodiscard]] SweepWiring& Sweep() const { return *sweep_; }
   [[nodiscard]] LanguageWiring& Languages() const { return *languages_; }
   [[nodiscard]] HelpBrowser& Help() const { return *help_; }
   // Opened by a right click on a block of the big bank.
@@ -63,6 +66,7 @@ class ParameterFeatures : public QObject {
   std::unique_ptr<LanguageWiring> languages_;
   ParameterDialogWindow* dialog_ = nullptr;
   ParameterTableWindow* table_ = nullptr;
+  SweepWiring* sweep_ = nullptr;
   HelpBrowser* help_ = nullptr;
   HelpPopup* helpPopup_ = nullptr;
   int helpContext_ = 0;

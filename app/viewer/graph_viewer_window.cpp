@@ -33,6 +33,7 @@
 #include "app/printing/printed_graph.h"
 #include "app/printing/scheme_print.h"
 #include "app/viewer/arithmetic_panel.h"
+#include "app/viewer/family_painter.h"
 #include "app/viewer/graph_comments.h"
 #include "app/viewer/points_table_window.h"
 #include "core/analysis/unwrapped_phase.h"
@@ -59,6 +60,7 @@ class GraphCanvas : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     PaintGraph(painter, viewer_.picture_, width(), height());
+    viewer_.PaintFamilyOver(painter);
     if (const auto cross = viewer_.Crosshair())
       PaintCrosshair(painter, viewer_.picture_.scale.frame, *cross);
   }
@@ -221,6 +223,16 @@ void GraphViewerWindow::BuildWindow() {
     slotsRow->addWidget(button, 0, slot - 1);
     slotsRow->addWidget(strip, 1, slot - 1);
   }
+  familyButton_ = new QPushButton(this);
+  familyButton_->setObjectName(QStringLiteral("FamilyButton"));
+  familyButton_->setCheckable(true);
+  familyButton_->setFocusPolicy(Qt::NoFocus);
+  connect(familyButton_, &QPushButton::clicked, this, [this](bool on) {
+    familyShown_ = on;
+    Redraw();
+  });
+  slotsRow->addWidget(familyButton_, 0, CurveSlots::kCount);
+  slotsRow->addWidget(NewFamilyStrip(this), 1, CurveSlots::kCount);
 
   auto post = [this](const QString& name, const QString& text, int code) {
     auto* button = new QPushButton(text, this);
@@ -382,6 +394,26 @@ void GraphViewerWindow::ShowUnwrappedPhase() {
   if (slot == 0) return;
   slots.Fill(slot, UnwrappedPhaseCurve(slots.At(1)));
   unwrappedSlot_ = slot;
+}
+
+void GraphViewerWindow::SetFamily(CurveFamily family) {
+  family_ = std::move(family);
+  familyShown_ = true;
+  Redraw();
+}
+
+void GraphViewerWindow::UpdateFamilyButton() {
+  familyButton_->setEnabled(!family_.Empty());
+  familyButton_->setChecked(FamilyShown());
+  familyButton_->setText(family_.Empty() ? QStringLiteral("Family")
+                                         : QStringLiteral("Family: %1 (%2)")
+                                               .arg(QString::fromStdString(family_.parameter))
+                                               .arg(family_.curves.size()));
+}
+
+void GraphViewerWindow::PaintFamilyOver(QPainter& painter) const {
+  if (familyCurves_.empty()) return;
+  PaintFamily(painter, familyCurves_, LegendOf(family_), picture_.scale.frame);
 }
 
 QPushButton* GraphViewerWindow::SlotButton(int slot) const {
@@ -592,8 +624,13 @@ QSize GraphViewerWindow::PictureSize() const {
 
 void GraphViewerWindow::Redraw() {
   const QSize size = PictureSize();
-  picture_ =
-      LayoutGraph(Slots(), size.width(), size.height(), session_.GraphKind(), session_.Crosses());
+  const std::span<const Curve> family =
+      FamilyShown() ? std::span<const Curve>(family_.curves) : std::span<const Curve>();
+  picture_ = LayoutGraph(Slots(), size.width(), size.height(), session_.GraphKind(),
+                         session_.Crosses(), family);
+  familyCurves_ = picture_.drawn && FamilyShown() ? LayoutFamily(family_, picture_.scale)
+                                                  : std::vector<FamilyDrawing>();
+  UpdateFamilyButton();
   UpdateScaleCaptions();
   canvas_->update();
   RefillTable();
@@ -669,10 +706,10 @@ std::optional<GraphCrosshair> GraphViewerWindow::Crosshair() const {
 QImage GraphViewerWindow::ScreenImage() const {
   const QSize size = PictureSize();
   QImage image = RenderGraph(picture_, size.width(), size.height());
-  if (const auto cross = Crosshair()) {
-    QPainter painter(&image);
-    PaintCrosshair(painter, picture_.scale.frame, *cross);
-  }
+  QPainter painter(&image);
+  PaintFamilyOver(painter);
+  if (const auto cross = Crosshair()) PaintCrosshair(painter, picture_.scale.frame, *cross);
+  painter.end();
   return image;
 }
 

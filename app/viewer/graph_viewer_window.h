@@ -13,6 +13,7 @@
 #include "app/printing/scheme_print.h"
 #include "app/viewer/graph_painter.h"
 #include "app/viewer/text_pad_window.h"
+#include "core/graphs/curve_family.h"
 #include "core/graphs/curve_slots.h"
 #include "core/graphs/graph_layout.h"
 #include "core/graphs/viewer_keys.h"
@@ -25,6 +26,7 @@ class QEventLoop;
 class QKeyEvent;
 class QLabel;
 class QMenuBar;
+class QPainter;
 class QPrinter;
 class QPushButton;
 class QToolButton;
@@ -96,6 +98,13 @@ class GraphViewerWindow : public QWidget {
   [[nodiscard]] ArithmeticPanel& Arithmetic() const { return *arithmetic_; }
   [[nodiscard]] GraphComments& Comments() const { return *comments_; }
   [[nodiscard]] QPushButton* SlotButton(int slot) const;
+  // The slot beyond the five: the family of curves of a sweep, overlaid with its colour scale
+  // and legend until the next sweep replaces it; its button shows or hides it.
+  void SetFamily(CurveFamily family);
+  [[nodiscard]] const CurveFamily& Family() const { return family_; }
+  [[nodiscard]] bool FamilyShown() const { return familyShown_ && !family_.Empty(); }
+  [[nodiscard]] const std::vector<FamilyDrawing>& FamilyCurves() const { return familyCurves_; }
+  [[nodiscard]] QPushButton* FamilyButton() const { return familyButton_; }
   [[nodiscard]] QAction* MenuAction(const QString& name) const;
 
   // The picture as the screen shows it, crosshair included.
@@ -180,6 +189,12 @@ class GraphViewerWindow : public QWidget {
   QLabel* axes_ = nullptr;
   QLabel* metrics_ = nullptr;
   std::array<QPushButton*, CurveSlots::kCount> slotButtons_{};
+  CurveFamily family_;
+  bool familyShown_ = true;
+  std::vector<FamilyDrawing> familyCurves_;
+  QPushButton* familyButton_ = nullptr;
+  void PaintFamilyOver(QPainter& painter) const;
+  void UpdateFamilyButton();
   QPushButton* pointButton_ = nullptr;
   QToolButton* stepDown_ = nullptr;
   QToolButton* stepUp_ = nullptr;

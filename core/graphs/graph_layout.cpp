@@ -100,12 +100,11 @@ GraphPoint GraphScale::ToPixel(long double x, long double y) const {
   return {ClampToPixel(x0 + RoundHalfEven(x * sx)), ClampToPixel(y0 - RoundHalfEven(y * sy))};
 }
 
-std::optional<DataRange> ComputeDataRange(const CurveSlots& slots) {
+std::optional<DataRange> ComputeDataRange(const CurveSlots& slots,
+                                          std::span<const Curve> alsoCover) {
   DataRange r{kNoData, -kNoData, kNoData, -kNoData};
   bool any = false;
-  for (int slot = 1; slot <= CurveSlots::kCount; ++slot) {
-    if (!slots.Filled(slot)) continue;
-    const Curve& curve = slots.At(slot);
+  const auto cover = [&r, &any](const Curve& curve) {
     const std::size_t count = std::min(curve.x.size(), curve.y.size());
     for (std::size_t j = 0; j < count; ++j) {
       r.xMin = std::min<long double>(r.xMin, curve.x[j]);
@@ -114,7 +113,12 @@ std::optional<DataRange> ComputeDataRange(const CurveSlots& slots) {
       r.yMax = std::max<long double>(r.yMax, curve.y[j]);
       any = true;
     }
+  };
+  for (int slot = 1; slot <= CurveSlots::kCount; ++slot) {
+    if (slots.Filled(slot)) cover(slots.At(slot));
   }
+  for (const Curve& curve : alsoCover)
+    cover(curve);
   if (!any) return std::nullopt;
   // A constant curve is shown against zero. For a negative constant zero becomes the top of the
   // range rather than the bottom, or the curve would fall below the frame.
@@ -148,11 +152,11 @@ std::string FormatScaleUnit(long double unit) {
 }
 
 GraphPicture LayoutGraph(const CurveSlots& slots, int width, int height, int graphKind,
-                         bool crosses) {
+                         bool crosses, std::span<const Curve> alsoCover) {
   GraphPicture pic;
   GraphScale& s = pic.scale;
   s.frame = {kFrameLeft, kFrameTop, width - kFrameRightMargin, height - kFrameBottomMargin};
-  const std::optional<DataRange> range = ComputeDataRange(slots);
+  const std::optional<DataRange> range = ComputeDataRange(slots, alsoCover);
   if (!range) return pic;
   pic.drawn = true;
   s.range = *range;

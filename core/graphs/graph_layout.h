@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -116,9 +117,10 @@ inline constexpr int kLabelFontSize = 6;
 // Rounding to the nearest integer, halves to the even neighbour, as every pixel position is.
 long long RoundHalfEven(long double x);
 
-// The X and Y extent over every point of the filled slots, after the degenerate-range
-// adjustments; nullopt when there is no point at all.
-std::optional<DataRange> ComputeDataRange(const CurveSlots& slots);
+// The X and Y extent over every point of the filled slots (and of `alsoCover`), after the
+// degenerate-range adjustments; nullopt when there is no point at all.
+std::optional<DataRange> ComputeDataRange(const CurveSlots& slots,
+                                          std::span<const Curve> alsoCover = {});
 
 // The tick unit of an axis whose data reach max(|lo|, |hi|): one tenth of the smallest power of
 // ten (from 1e-30 up) that is not below that extent.
@@ -129,8 +131,9 @@ long double TickUnit(long double lo, long double hi);
 std::string FormatScaleUnit(long double unit);
 
 // The whole picture of the slots on a picture of width x height pixels. `crosses` draws points
-// as crosses instead of joining them.
+// as crosses instead of joining them. The scale also takes in the curves of `alsoCover`, which
+// the caller draws (the family of a sweep).
 GraphPicture LayoutGraph(const CurveSlots& slots, int width, int height, int graphKind,
-                         bool crosses);
+                         bool crosses, std::span<const Curve> alsoCover = {});
 
 }  // namespace zarvex

@@ -18,7 +18,7 @@ struct SweepRange {
 // The most values one parameter takes and the most points of a whole grid: enough for any
 // family of curves a person reads, while a typing slip cannot start a run of days.
 inline constexpr int kMaxSweepCount = 10000;
-inline constexpr std::size_t kMaxSweepPoints = 1000000;
+inline constexpr std::size_t kMaxSweepGridPoints = 1000000;
 
 // Why the range cannot be swept (a message naming FROM, TO or COUNT), or nullopt when it can.
 std::optional<std::string> SweepRangeError(const SweepRange& range, bool logarithmic);
