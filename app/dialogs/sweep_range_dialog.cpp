@@ -44,6 +44,7 @@ SweepRangeDialog::SweepRangeDialog(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::accepted, this, &SweepRangeDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   outer->addWidget(buttons);
+  setMinimumWidth(320);
 }
 
 void SweepRangeDialog::Fill(const QString& parameter, double value) {

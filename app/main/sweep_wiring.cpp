@@ -4,6 +4,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "app/dialogs/parameter_dialog_window.h"
@@ -22,19 +23,22 @@
 namespace zarvex::app {
 namespace {
 
-// The block whose own dialog the request is: the one under the cursor in "Run", when the
-// request's rows name its parameters in its order (analyses ask other values).
-const Block* BlockOfRequest(const Session& session, const ParameterRequest& request) {
+// The block whose own dialog the request is: the one under the cursor in "Run", with the
+// names of its rows (analyses ask other values).
+struct DialogBlock {
+  int number = 0;
+  std::vector<std::string> names;
+};
+std::optional<DialogBlock> BlockOfRequest(const Session& session, const ParameterRequest& request) {
   const Scheme& scheme = session.scheme;
-  if (scheme.mode != SchemeMode::kRun) return nullptr;
+  if (scheme.mode != SchemeMode::kRun) return std::nullopt;
   const CellPos c = scheme.cursor;
-  if (!Scheme::IsLargeCode(scheme.CellCode(c.x, c.y))) return nullptr;
+  if (!Scheme::IsLargeCode(scheme.CellCode(c.x, c.y))) return std::nullopt;
   const Block* block = scheme.BlockByNumber(scheme.FindBlockNumber(c.x, c.y));
-  if (block == nullptr) return nullptr;
-  for (int k = 1; k <= request.count; ++k) {
-    if (ParameterRowNumber(*block, request.Row(k).name) != k) return nullptr;
-  }
-  return block;
+  if (block == nullptr) return std::nullopt;
+  std::optional<std::vector<std::string>> names = DialogParameterNames(*block, request);
+  if (!names) return std::nullopt;
+  return DialogBlock{block->number, std::move(*names)};
 }
 
 QString ParameterText(int block, const std::string& name) {
@@ -51,14 +55,14 @@ SweepWiring::SweepWiring(MainWindow& main, WindowSet& windows)
       range_(new SweepRangeDialog(&main)) {}
 
 bool SweepWiring::Ask(ParameterRequest& request) {
-  const Block* block = BlockOfRequest(main_.GetSession(), request);
-  dialog_.OfferSweep(block != nullptr);
+  const std::optional<DialogBlock> block = BlockOfRequest(main_.GetSession(), request);
+  dialog_.OfferSweep(block.has_value());
   const bool accepted = dialog_.Ask(request);
   dialog_.OfferSweep(false);
   const int row = dialog_.SweepRow();
-  if (accepted && block != nullptr && row != 0) {
+  if (accepted && block && row != 0) {
     const int number = block->number;
-    const std::string name = request.Row(row).name;
+    const std::string name = block->names.at(static_cast<std::size_t>(row) - 1);
     const double value = request.Row(row).value.Value();
     // After the block has taken the dialog's values and its operation has ended.
     QTimer::singleShot(0, this,
@@ -122,18 +126,22 @@ bool SweepWiring::Run(int block, const std::string& name, const SweepChoice& cho
   family.parameter = name + " (block " + std::to_string(block) + ")";
   int graphKind = 0;
   std::string firstFailure;
+  const std::size_t shown = VaryingCurveIndex(results);
   for (std::size_t i = 0; i < count; ++i) {
     if (!results[i].completed) {
       if (firstFailure.empty())
         firstFailure = FormatGeneral(values[i], 9) + ": " + results[i].message;
       continue;
     }
+    if (shown >= results[i].curves.size()) continue;  // a run whose observers recorded nothing
     family.values.push_back(values[i]);
-    family.curves.push_back(std::move(results[i].curve));
-    graphKind = results[i].graphKind;
+    family.curves.push_back(std::move(results[i].curves[shown]));
+    graphKind = results[i].graphKinds[shown];
   }
   if (family.Empty()) {
-    main_.Ui().ErrorBox("No run of the sweep completed (" + firstFailure + ")");
+    main_.Ui().ErrorBox(firstFailure.empty()
+                            ? "The scheme's observers recorded no curve"
+                            : "No run of the sweep completed (" + firstFailure + ")");
     return false;
   }
   if (!firstFailure.empty()) {

@@ -58,18 +58,35 @@ SweepPointResult RunPoint(std::span<const std::uint8_t> scheme, const RunSetting
     return result;
   }
   for (const auto& b : session.scheme.Blocks()) {
-    std::vector<Curve> curves = b->RecordedCurves();
-    if (curves.empty()) continue;
-    result.curve = std::move(curves.front());
     const auto* observer = dynamic_cast<const ObserverBlock*>(b.get());
-    result.graphKind = observer != nullptr ? observer->GraphKind() : 0;
-    break;
+    for (Curve& curve : b->RecordedCurves()) {
+      result.curves.push_back(std::move(curve));
+      result.graphKinds.push_back(observer != nullptr ? observer->GraphKind() : 0);
+    }
   }
   result.completed = true;
   return result;
 }
 
 }  // namespace
+
+std::size_t VaryingCurveIndex(const std::vector<SweepPointResult>& results) {
+  const SweepPointResult* first = nullptr;
+  for (const SweepPointResult& r : results) {
+    if (r.completed) {
+      first = &r;
+      break;
+    }
+  }
+  if (first == nullptr) return 0;
+  for (std::size_t k = 0; k < first->curves.size(); ++k) {
+    for (const SweepPointResult& r : results) {
+      if (!r.completed || k >= r.curves.size()) continue;
+      if (r.curves[k].x != first->curves[k].x || r.curves[k].y != first->curves[k].y) return k;
+    }
+  }
+  return 0;
+}
 
 SweepPointResult RunSweepPoint(std::span<const std::uint8_t> scheme, const RunSettings& settings,
                                const std::vector<SweepAssignment>& assignments,

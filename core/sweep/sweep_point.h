@@ -18,14 +18,18 @@ struct SweepAssignment {
   double value = 0;
 };
 
-// What one run of a sweep left: the first curve an observer recorded (in block-list order), or
-// why the run did not complete.
+// What one run of a sweep left: every curve the observers recorded (in block-list order) with
+// the graph kind of its observer, or why the run did not complete.
 struct SweepPointResult {
   bool completed = false;
   std::string message;
-  Curve curve;
-  int graphKind = 0;  // of the observer that recorded it
+  std::vector<Curve> curves;
+  std::vector<int> graphKinds;  // one per curve
 };
+
+// The curve a family of runs is about: the first whose points differ between the completed runs
+// (an input the parameter does not reach is the same in all of them), or 0 when none does.
+std::size_t VaryingCurveIndex(const std::vector<SweepPointResult>& results);
 
 // Runs a copy of the scheme (the bytes of its file) with the assignments made and the settings
 // given, as the Run command does, in a session of its own with no window: runs of a sweep never

@@ -37,11 +37,29 @@ TEST(SweepPointTest, EachPointRunsWithItsOwnValues) {
   });
   for (std::size_t i = 0; i < 3; ++i) {
     ASSERT_TRUE(results[i].completed) << results[i].message;
-    EXPECT_EQ(results[i].graphKind, 1);
+    ASSERT_EQ(results[i].curves.size(), 1u);
+    EXPECT_EQ(results[i].graphKinds, std::vector<int>{1});
     const double expected = points[i].k * (1 - std::pow(1 + 0.01 / points[i].t, -1000.0));
-    EXPECT_NEAR(results[i].curve.y.back(), expected, 1e-9 * points[i].k) << i;
-    EXPECT_NEAR(results[i].curve.x.back(), 10, 0.011);
+    EXPECT_NEAR(results[i].curves[0].y.back(), expected, 1e-9 * points[i].k) << i;
+    EXPECT_NEAR(results[i].curves[0].x.back(), 10, 0.011);
   }
+}
+
+// The observer also records the step that feeds the link; the family is the link's output, the
+// first curve the parameter changes.
+TEST(SweepPointTest, TheFamilyIsTheFirstCurveTheParameterChanges) {
+  const auto point = [](std::vector<double> first, std::vector<double> second, bool completed) {
+    SweepPointResult r;
+    r.completed = completed;
+    r.curves = {Curve{"", {0, 1}, std::move(first)}, Curve{"", {0, 1}, std::move(second)}};
+    return r;
+  };
+  EXPECT_EQ(VaryingCurveIndex({point({1, 1}, {0, 1}, true), point({1, 1}, {0, 2}, true)}), 1u);
+  EXPECT_EQ(VaryingCurveIndex({point({1, 1}, {0, 1}, true), point({0, 0}, {0, 2}, false),
+                               point({1, 1}, {0, 1}, true)}),
+            0u);
+  EXPECT_EQ(VaryingCurveIndex({point({1, 2}, {0, 1}, true), point({1, 3}, {0, 2}, true)}), 0u);
+  EXPECT_EQ(VaryingCurveIndex({}), 0u);
 }
 
 TEST(SweepPointTest, APointThatCannotRunSaysWhy) {
