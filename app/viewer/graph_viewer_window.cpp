@@ -790,6 +790,7 @@ bool GraphViewerWindow::ExportSvg(const QString& path) const {
     PaintCaptions(painter, Captions(), size.width(), size.height());
     painter.translate(0, kCaptionBand);
     PaintGraph(painter, picture_, size.width(), size.height());
+    PaintFamilyOver(painter);
     return painter.end();
   });
 }
