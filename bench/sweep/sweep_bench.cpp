@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -99,18 +100,36 @@ SimulateOptions SingleRun(const Loop& loop, const fs::path& out) {
   return o;
 }
 
-// One point of the grid as `zarvex simulate` makes it, curves and report written.
-double SingleRunSeconds(const Loop& loop) {
+// The processor time of the whole process, every thread, in seconds.
+double ProcessorSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct SingleRunTimes {
+  double wall = 0;
+  double processor = 0;
+};
+
+// One point of the grid as `zarvex simulate` makes it, curves and report written: the median
+// wall time of seven runs and their mean processor time.
+SingleRunTimes TimeSingleRun(const Loop& loop) {
   const SimulateOptions o = SingleRun(loop, loop.folder / "single");
   std::vector<double> times;
+  const double processorStart = ProcessorSeconds();
   for (int i = 0; i < 7; ++i) {
     const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(Simulate(o).json.size());
     times.push_back(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
+  const double processor = (ProcessorSeconds() - processorStart) / 7;
   std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+  return {times[times.size() / 2], processor};
 }
 
 void BM_SingleRun(benchmark::State& state) {
@@ -123,11 +142,14 @@ void BM_SingleRun(benchmark::State& state) {
 BENCHMARK(BM_SingleRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The sweep of 400 runs on every core against the time 400 single runs would take spread
-// evenly over the cores: "ratio" is the first over the second (1 is a perfect spread).
+// evenly over the cores: "ratio" is the first over the second (1 is a perfect spread). A busy
+// machine gives the process less than its cores (other sessions' work shares them), so
+// "cpu_ratio" also compares the processor time of the sweep with 400 single runs': the work the
+// spreading adds, whatever the load.
 void BM_Sweep400(benchmark::State& state) {
   const Loop loop = WriteLoop(state);
   const unsigned cores = DefaultJobCount();
-  const double single = SingleRunSeconds(loop);
+  const SingleRunTimes single = TimeSingleRun(loop);
   SweepOptions o;
   o.scheme = loop.scheme;
   o.vary = {loop.amplifier + "=0.2:2:" + std::to_string(kSide),
@@ -136,22 +158,27 @@ void BM_Sweep400(benchmark::State& state) {
   o.time = kTime;
   o.outDir = (loop.folder / "sweep").string();
   double total = 0;
+  double processor = 0;
   for (auto _ : state) {
     std::cout.setstate(std::ios::failbit);  // the sweep's own lines
     const auto start = std::chrono::steady_clock::now();
+    const double processorStart = ProcessorSeconds();
     RunSweep(o);
+    processor += ProcessorSeconds() - processorStart;
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout.clear();
     state.PauseTiming();
     fs::remove_all(o.outDir);
     state.ResumeTiming();
   }
-  const double sweep = total / static_cast<double>(state.iterations());
-  const double ideal = single * kSide * kSide / cores;
+  const auto iterations = static_cast<double>(state.iterations());
+  const double sweep = total / iterations;
+  const double ideal = single.wall * kSide * kSide / cores;
   state.counters["cores"] = cores;
-  state.counters["single_ms"] = single * 1e3;
+  state.counters["single_ms"] = single.wall * 1e3;
   state.counters["ideal_ms"] = ideal * 1e3;
   state.counters["ratio"] = sweep / ideal;
+  state.counters["cpu_ratio"] = processor / iterations / (single.processor * kSide * kSide);
   fs::remove_all(loop.folder);
 }
 BENCHMARK(BM_Sweep400)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
