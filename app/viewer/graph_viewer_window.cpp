@@ -363,6 +363,11 @@ void GraphViewerWindow::BuildMenu(QMenuBar* bar) {
     UpdateButtons();
     Redraw();
   });
+  // Off by default: the scale factors are how the graphs have always been read.
+  trueValues_ = view->addAction(QStringLiteral("True values on axes"));
+  trueValues_->setObjectName(QStringLiteral("TrueAxisValues1"));
+  trueValues_->setCheckable(true);
+  connect(trueValues_, &QAction::toggled, this, [this] { Redraw(); });
 }
 
 void GraphViewerWindow::ShowUnwrappedPhase() {
@@ -592,8 +597,8 @@ QSize GraphViewerWindow::PictureSize() const {
 
 void GraphViewerWindow::Redraw() {
   const QSize size = PictureSize();
-  picture_ =
-      LayoutGraph(Slots(), size.width(), size.height(), session_.GraphKind(), session_.Crosses());
+  picture_ = LayoutGraph(Slots(), size.width(), size.height(), session_.GraphKind(),
+                         session_.Crosses(), trueValues_ != nullptr && trueValues_->isChecked());
   UpdateScaleCaptions();
   canvas_->update();
   RefillTable();
@@ -603,8 +608,9 @@ void GraphViewerWindow::UpdateScaleCaptions() {
   const SharedTexts& texts = SharedTextsOf(CurrentLanguage());
   const QString xUnit = QString::fromStdString(picture_.xUnitText);
   const QString yUnit = QString::fromStdString(picture_.yUnitText);
-  xScale_->setText(picture_.drawn ? Q(texts.scaleX) + xUnit : QString());
-  yScale_->setText(picture_.drawn ? Q(texts.scaleY) + yUnit : QString());
+  const bool scaled = picture_.drawn && !picture_.trueValues;
+  xScale_->setText(scaled ? Q(texts.scaleX) + xUnit : QString());
+  yScale_->setText(scaled ? Q(texts.scaleY) + yUnit : QString());
   const AxisNames names = GraphAxisNames(session_.GraphKind());
   axes_->setText(picture_.drawn && !names.x.empty()
                      ? QStringLiteral("X: %1    Y: %2").arg(Q(names.x), Q(names.y))
