@@ -53,6 +53,15 @@ void DrawText(QPainter& painter, GraphPoint at, const QString& text, const QColo
   painter.drawText(QPoint(at.x, at.y + metrics.ascent()), text);
 }
 
+void DrawLabel(QPainter& painter, const GraphText& label, const QColor& colour) {
+  const QString text = QString::fromStdString(label.text);
+  const int width = QFontMetrics(painter.font()).horizontalAdvance(text);
+  GraphPoint at = label.at;
+  if (label.anchor == TextAnchor::kTopRight) at.x -= width;
+  if (label.anchor == TextAnchor::kTopCentre) at.x -= width / 2;
+  DrawText(painter, at, text, colour);
+}
+
 void DrawCurve(QPainter& painter, const SlotDrawing& curve, GraphInk ink) {
   if (curve.points.empty()) return;
   painter.setPen(QPen(InkOf(ink, curve.colour), 1));
@@ -89,8 +98,8 @@ void PaintGraph(QPainter& painter, const GraphPicture& picture, int width, int h
   for (const GraphLine& line : picture.grid)
     DrawLine(painter, line, ink);
   painter.setFont(LabelFont(kLabelPixels));
-  for (const GraphText& text : picture.labels)
-    DrawText(painter, text.at, QString::fromStdString(text.text), InkOf(ink, text.colour));
+  for (const GraphText& label : picture.labels)
+    DrawLabel(painter, label, InkOf(ink, label.colour));
   painter.setClipRect(QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)));
   for (const SlotDrawing& curve : picture.curves)
     DrawCurve(painter, curve, ink);

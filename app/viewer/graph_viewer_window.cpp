@@ -375,6 +375,11 @@ void GraphViewerWindow::BuildMenu(QMenuBar* bar) {
     UpdateButtons();
     Redraw();
   });
+  // Off by default: the scale factors are how the graphs have always been read.
+  trueValues_ = view->addAction(QStringLiteral("True values on axes"));
+  trueValues_->setObjectName(QStringLiteral("TrueAxisValues1"));
+  trueValues_->setCheckable(true);
+  connect(trueValues_, &QAction::toggled, this, [this] { Redraw(); });
 }
 
 void GraphViewerWindow::ShowUnwrappedPhase() {
@@ -626,8 +631,9 @@ void GraphViewerWindow::Redraw() {
   const QSize size = PictureSize();
   const std::span<const Curve> family =
       FamilyShown() ? std::span<const Curve>(family_.curves) : std::span<const Curve>();
-  picture_ = LayoutGraph(Slots(), size.width(), size.height(), session_.GraphKind(),
-                         session_.Crosses(), family);
+  picture_ =
+      LayoutGraph(Slots(), size.width(), size.height(), session_.GraphKind(), session_.Crosses(),
+                  trueValues_ != nullptr && trueValues_->isChecked(), family);
   familyCurves_ = picture_.drawn && FamilyShown() ? LayoutFamily(family_, picture_.scale)
                                                   : std::vector<FamilyDrawing>();
   UpdateFamilyButton();
@@ -640,8 +646,9 @@ void GraphViewerWindow::UpdateScaleCaptions() {
   const SharedTexts& texts = SharedTextsOf(CurrentLanguage());
   const QString xUnit = QString::fromStdString(picture_.xUnitText);
   const QString yUnit = QString::fromStdString(picture_.yUnitText);
-  xScale_->setText(picture_.drawn ? Q(texts.scaleX) + xUnit : QString());
-  yScale_->setText(picture_.drawn ? Q(texts.scaleY) + yUnit : QString());
+  const bool scaled = picture_.drawn && !picture_.trueValues;
+  xScale_->setText(scaled ? Q(texts.scaleX) + xUnit : QString());
+  yScale_->setText(scaled ? Q(texts.scaleY) + yUnit : QString());
   const AxisNames names = GraphAxisNames(session_.GraphKind());
   axes_->setText(picture_.drawn && !names.x.empty()
                      ? QStringLiteral("X: %1    Y: %2").arg(Q(names.x), Q(names.y))

@@ -181,6 +181,7 @@ class GraphViewerWindow : public QWidget {
   int pending_ = 0;
   QEventLoop* wait_ = nullptr;
   QAction* unwrapped_ = nullptr;
+  QAction* trueValues_ = nullptr;
   int unwrappedSlot_ = 0;  // the slot the continuous phase was put in, 0 when none
 
   GraphCanvas* canvas_ = nullptr;

@@ -19,6 +19,11 @@ constexpr int kFirstUnitExponent = -30;
 // Data are stored reals, so an extent meant as 10 may read as 9.99999999999; within this
 // relative distance it counts as the power of ten itself.
 constexpr long double kDecadeSlack = 1e-12L;
+// True values end this far left of the frame, clear of its border.
+constexpr int kTrueValueGap = 6;
+// Ticks are one to ten units of a power of ten, so one or two significant digits; the
+// precision only sets where whole numbers turn to the exponent form (100000 reads as 1E5).
+constexpr int kTickValueDigits = 5;
 
 int ClampToPixel(long long v) {
   return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<std::int16_t>::min(),
@@ -41,7 +46,13 @@ void AddXTicks(GraphPicture& pic, long double limit, int sign) {
     if (x < s.frame.left || x > s.frame.right) continue;
     const int px = static_cast<int>(x);
     pic.grid.push_back({{px, s.frame.top}, {px, s.frame.bottom}, kGridColour, 1});
-    pic.labels.push_back({{px - 4, s.frame.bottom + 5}, TickText(sign * k), kLabelColour});
+    if (pic.trueValues)
+      pic.labels.push_back({{px, s.frame.bottom + 5},
+                            FormatTickValue(sign * value),
+                            kLabelColour,
+                            TextAnchor::kTopCentre});
+    else
+      pic.labels.push_back({{px - 4, s.frame.bottom + 5}, TickText(sign * k), kLabelColour});
   }
 }
 
@@ -54,7 +65,13 @@ void AddYTicks(GraphPicture& pic, long double limit, int sign) {
     if (y < s.frame.top || y > s.frame.bottom) continue;
     const int py = static_cast<int>(y);
     pic.grid.push_back({{s.frame.left, py}, {s.frame.right, py}, kGridColour, 1});
-    pic.labels.push_back({{s.frame.left - 25, py - 5}, TickText(sign * k), kLabelColour});
+    if (pic.trueValues)
+      pic.labels.push_back({{s.frame.left - kTrueValueGap, py - 5},
+                            FormatTickValue(sign * value),
+                            kLabelColour,
+                            TextAnchor::kTopRight});
+    else
+      pic.labels.push_back({{s.frame.left - 25, py - 5}, TickText(sign * k), kLabelColour});
   }
 }
 
@@ -151,9 +168,14 @@ std::string FormatScaleUnit(long double unit) {
   return FormatFixed(unit, 7, 6);
 }
 
+std::string FormatTickValue(long double value) {
+  return FormatGeneral(value, kTickValueDigits);
+}
+
 GraphPicture LayoutGraph(const CurveSlots& slots, int width, int height, int graphKind,
-                         bool crosses, std::span<const Curve> alsoCover) {
+                         bool crosses, bool trueValues, std::span<const Curve> alsoCover) {
   GraphPicture pic;
+  pic.trueValues = trueValues;
   GraphScale& s = pic.scale;
   s.frame = {kFrameLeft, kFrameTop, width - kFrameRightMargin, height - kFrameBottomMargin};
   const std::optional<DataRange> range = ComputeDataRange(slots, alsoCover);

@@ -35,11 +35,15 @@ struct GraphLine {
   friend bool operator==(const GraphLine&, const GraphLine&) = default;
 };
 
-// Text drawn with its top-left corner at `at`.
+// Which point of a text's top edge `at` gives: tick numbers of fixed width hang from their left
+// corner, true values of any width end at the frame or stand centred under their grid line.
+enum class TextAnchor { kTopLeft, kTopRight, kTopCentre };
+
 struct GraphText {
   GraphPoint at;
   std::string text;
   int colour = 0;
+  TextAnchor anchor = TextAnchor::kTopLeft;
   friend bool operator==(const GraphText&, const GraphText&) = default;
 };
 
@@ -84,6 +88,9 @@ struct GraphPicture {
   std::vector<GraphLine> axes;
   std::vector<GraphLine> grid;
   std::vector<GraphText> labels;  // tick numbers and the two "0"
+  // The ticks carry the data's own values rather than multiples of the units; the scale
+  // captions then have nothing to say.
+  bool trueValues = false;
   long double xUnit = 0;
   long double yUnit = 0;
   std::string xScaleCaption;  // "Scale(X) = X * <unit>"
@@ -130,10 +137,16 @@ long double TickUnit(long double lo, long double hi);
 // u <= 1e-5 or u >= 100000, fixed with six decimals otherwise.
 std::string FormatScaleUnit(long double unit);
 
+// A tick's true value, k units of a power of ten, as short as it reads unambiguously: "0.3",
+// "-20", "4E-6", "1E5".
+std::string FormatTickValue(long double value);
+
 // The whole picture of the slots on a picture of width x height pixels. `crosses` draws points
-// as crosses instead of joining them. The scale also takes in the curves of `alsoCover`, which
-// the caller draws (the family of a sweep).
+// as crosses instead of joining them; `trueValues` writes the ticks' values instead of the
+// multiples of the scale units. The scale also takes in the curves of `alsoCover`, which the
+// caller draws (the family of a sweep).
 GraphPicture LayoutGraph(const CurveSlots& slots, int width, int height, int graphKind,
-                         bool crosses, std::span<const Curve> alsoCover = {});
+                         bool crosses, bool trueValues = false,
+                         std::span<const Curve> alsoCover = {});
 
 }  // namespace zarvex

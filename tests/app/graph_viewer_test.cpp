@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -61,6 +62,7 @@ class GraphViewerTest : public QObject {
   void deletingTheOnlyCurveLeavesABlackPictureAndPgDnIsReturned();
   void closingTheWindowEndsTheLoopAsEsc();
   void everyOutputCarriesTheScaleCaptionsAndTitle();
+  void trueValuesOnTheAxesReplaceTheScaleFactorsEverywhere();
   void aRequestInsideAnotherEndsCleanly();
 };
 
@@ -282,6 +284,48 @@ void GraphViewerTest::everyOutputCarriesTheScaleCaptionsAndTitle() {
   QCOMPARE(print.size(), canvas + QSize(0, 2 * kCaptionBand));
   QVERIFY(inked(print, 0, qRgb(255, 255, 255)) > 0);
   QVERIFY(inked(print, canvas.height() + kCaptionBand, qRgb(255, 255, 255)) > 0);
+}
+
+// The same signal from 0 to 0.8 with "True values on axes": the ticks read 0.1 .. 0.8 and
+// the captions no longer speak of a factor, on the screen and in an exported picture.
+void GraphViewerTest::trueValuesOnTheAxesReplaceTheScaleFactorsEverywhere() {
+  QTemporaryDir dir;
+  ProgramFixture f;
+  GraphViewerWindow& viewer = Viewer(f);
+  GraphRequest request;
+  request.slots = {Line("signal", {0, 1, 2}, {0, 0.4, 0.8})};
+  QAction* option = viewer.MenuAction(QStringLiteral("TrueAxisValues1"));
+  QVERIFY(option != nullptr);
+  QVERIFY(!option->isChecked());
+  const auto yScale = [&] {
+    return viewer.findChild<QLabel*>(QStringLiteral("YScaleLabel"))->text();
+  };
+  QString before;
+  QString during;
+  QString after;
+  QString svgText;
+  ViewerScript script(viewer);
+  script.Then([&] {
+    before = yScale();
+    option->setChecked(true);
+    during = yScale();
+    const QString svgPath = dir.filePath(QStringLiteral("graph.svg"));
+    QVERIFY(viewer.ExportSvg(svgPath));
+    QFile file(svgPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    svgText = QString::fromUtf8(file.readAll());
+    option->setChecked(false);
+    after = yScale();
+    viewer.PostKey(viewer_key::kEscape);
+  });
+  QCOMPARE(viewer.ShowGraphs(request), key::kEscape);
+  QVERIFY(script.Done());
+  QVERIFY(before.endsWith(QStringLiteral("Y * 0.100000")));
+  QVERIFY(during.isEmpty());
+  QCOMPARE(after, before);
+  for (const char* tick : {">0.1<", ">0.8<", ">2<"})
+    QVERIFY2(svgText.contains(QLatin1String(tick)), tick);
+  QVERIFY(!svgText.contains(QStringLiteral("Y * ")));
 }
 
 // A second request can reach the viewer while the first waits (a double click on another

@@ -51,7 +51,7 @@ TEST(CurveFamilyTest, TheScaleCoversTheFamilyAndItsCurvesMapThroughIt) {
   const CurveFamily family = ThreeLines();
   const CurveSlots empty;
   EXPECT_FALSE(LayoutGraph(empty, 600, 400, 1, false).drawn);
-  const GraphPicture picture = LayoutGraph(empty, 600, 400, 1, false, family.curves);
+  const GraphPicture picture = LayoutGraph(empty, 600, 400, 1, false, false, family.curves);
   ASSERT_TRUE(picture.drawn);
   EXPECT_EQ(picture.scale.range.xMax, 2);
   EXPECT_EQ(picture.scale.range.yMax, 3);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace zarvex {
@@ -255,6 +256,39 @@ TEST(GraphLayoutTest, RoundHalfEvenTable) {
       {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-0.5L, 0}, {-1.5L, -2}, {2.4L, 2}, {-2.6L, -3}};
   for (const auto& [x, expected] : cases)
     EXPECT_EQ(RoundHalfEven(x), expected) << static_cast<double>(x);
+}
+
+TEST(GraphLayoutTest, TrueValuesWriteTheTicksOwnValuesAtTheSamePlaces) {
+  // Y -0.03..0.05 over 200 pixels: sy = 2500, y0 = 207 - 75 = 132; unit 0.01. X 0..2e6 over
+  // 500 pixels: unit 1e6 (2e6 is not itself a power of ten, so the decade above is 1e7).
+  const CurveSlots slots = OneCurve({0, 2e6}, {-0.03, 0.05});
+  const GraphPicture scaled = LayoutGraph(slots, kWidth, kHeight, 1, false);
+  const GraphPicture real = LayoutGraph(slots, kWidth, kHeight, 1, false, true);
+  EXPECT_TRUE(real.trueValues);
+  EXPECT_EQ(real.grid, scaled.grid);
+  EXPECT_EQ(real.labels.size(), scaled.labels.size());
+  // Y ticks end left of the frame, X ticks stand centred under their grid line.
+  const auto has = [&](GraphPoint at, const char* text, TextAnchor anchor) {
+    return std::any_of(real.labels.begin(), real.labels.end(), [&](const GraphText& t) {
+      return t.at == at && t.text == text && t.anchor == anchor;
+    });
+  };
+  EXPECT_TRUE(has({79, 127 - 50}, "0.02", TextAnchor::kTopRight));
+  EXPECT_TRUE(has({79, 127 + 75}, "-0.03", TextAnchor::kTopRight));
+  EXPECT_TRUE(has({79, 127 - 125}, "0.05", TextAnchor::kTopRight));
+  EXPECT_TRUE(has({85 + 250, 212}, "1E6", TextAnchor::kTopCentre));
+  EXPECT_TRUE(has({585, 212}, "2E6", TextAnchor::kTopCentre));
+  EXPECT_TRUE(HasLabel(scaled, {60, 127 - 50}, " 2"));
+  EXPECT_TRUE(HasLabel(scaled, {581, 212}, " 2"));
+}
+
+TEST(GraphLayoutTest, TickValuesReadShortAndUnambiguous) {
+  const std::pair<long double, const char*> cases[] = {
+      {3 * 0.1L, "0.3"}, {-20, "-20"},  {10 * 1e-5L, "0.0001"}, {4e-6L, "4E-6"},
+      {10000, "10000"},  {1e5L, "1E5"}, {7 * 1e-30L, "7E-30"},  {-9 * 0.001L, "-0.009"},
+  };
+  for (const auto& [value, text] : cases)
+    EXPECT_EQ(FormatTickValue(value), text) << static_cast<double>(value);
 }
 
 }  // namespace
