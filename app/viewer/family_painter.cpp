@@ -31,7 +31,15 @@ QLinearGradient ScaleGradient(QPointF from, QPointF to) {
 }  // namespace
 
 void PaintFamily(QPainter& painter, const std::vector<FamilyDrawing>& curves,
-                 const FamilyLegend& legend, const GraphRect& frame) {
+                 const FamilyLegend& legend, const GraphRect& frame, GraphInk ink) {
+  // Paper takes no colours, like the rest of the printed graph: the curves print black and the
+  // legend keeps its values, black on white.
+  const bool paper = ink == GraphInk::kPaper;
+  const QColor ground = paper ? QColor(Qt::white) : QColor(Qt::black);
+  const QColor text = paper ? QColor(Qt::black) : QColor(Qt::white);
+  const auto inkOf = [paper](const FamilyColour& c) {
+    return paper ? QColor(Qt::black) : ColourOf(c);
+  };
   if (curves.empty()) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
@@ -41,7 +49,7 @@ void PaintFamily(QPainter& painter, const std::vector<FamilyDrawing>& curves,
     line.reserve(static_cast<qsizetype>(curve.points.size()));
     for (const GraphPoint& p : curve.points)
       line.append(QPoint(p.x, p.y));
-    painter.setPen(QPen(ColourOf(curve.colour), 1));
+    painter.setPen(QPen(inkOf(curve.colour), 1));
     painter.drawPolyline(line);
   }
 
@@ -56,23 +64,23 @@ void PaintFamily(QPainter& painter, const std::vector<FamilyDrawing>& curves,
   const int width = kBarWidth + 3 * kPadding + textWidth;
   const int height = kLineHeight * static_cast<int>(legend.entries.size() + 1) + 2 * kPadding;
   const QRect box(frame.right - width - kPadding, frame.top + kPadding, width, height);
-  painter.fillRect(box, Qt::black);
-  painter.setPen(QColor(128, 128, 128));
+  painter.fillRect(box, ground);
+  painter.setPen(paper ? QColor(Qt::black) : QColor(128, 128, 128));
   painter.drawRect(box);
-  painter.setPen(Qt::white);
+  painter.setPen(text);
   const int left = box.left() + kPadding;
   painter.drawText(QRect(left, box.top() + kPadding, textWidth + kBarWidth + kPadding, kLineHeight),
                    Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(legend.title));
   const int entriesTop = box.top() + kPadding + kLineHeight;
   const QRect bar(left, entriesTop, kBarWidth,
                   kLineHeight * static_cast<int>(legend.entries.size()));
-  painter.fillRect(bar, ScaleGradient(bar.topLeft(), bar.bottomLeft()));
+  if (!paper) painter.fillRect(bar, ScaleGradient(bar.topLeft(), bar.bottomLeft()));
   for (std::size_t k = 0; k < legend.entries.size(); ++k) {
     const int top = entriesTop + kLineHeight * static_cast<int>(k);
     const int x = left + kBarWidth + kPadding;
-    painter.setPen(QPen(ColourOf(legend.entries[k].colour), 2));
+    painter.setPen(QPen(inkOf(legend.entries[k].colour), 2));
     painter.drawLine(x, top + kLineHeight / 2, x + kSwatchWidth - 2, top + kLineHeight / 2);
-    painter.setPen(Qt::white);
+    painter.setPen(text);
     painter.drawText(QRect(x + kSwatchWidth, top, textWidth, kLineHeight),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromStdString(legend.entries[k].text));

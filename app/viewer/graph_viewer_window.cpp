@@ -416,9 +416,9 @@ void GraphViewerWindow::UpdateFamilyButton() {
                                                .arg(family_.curves.size()));
 }
 
-void GraphViewerWindow::PaintFamilyOver(QPainter& painter) const {
+void GraphViewerWindow::PaintFamilyOver(QPainter& painter, GraphInk ink) const {
   if (familyCurves_.empty()) return;
-  PaintFamily(painter, familyCurves_, LegendOf(family_), picture_.scale.frame);
+  PaintFamily(painter, familyCurves_, LegendOf(family_), picture_.scale.frame, ink);
 }
 
 QPushButton* GraphViewerWindow::SlotButton(int slot) const {
@@ -734,9 +734,13 @@ std::vector<PrintedLabel> GraphViewerWindow::PrintedLabels() const {
 
 QImage GraphViewerWindow::PrintImage() const {
   const QSize size = PictureSize();
-  return ComposePrintedGraph(
-      WithCaptions(RenderGraph(picture_, size.width(), size.height()), Captions()),
-      PadText(services_.titlePad), PadText(services_.commentsPad), PrintedLabels());
+  QImage graph = RenderGraph(picture_, size.width(), size.height());
+  {
+    QPainter painter(&graph);
+    PaintFamilyOver(painter);
+  }
+  return ComposePrintedGraph(WithCaptions(graph, Captions()), PadText(services_.titlePad),
+                             PadText(services_.commentsPad), PrintedLabels());
 }
 
 Printout GraphViewerWindow::PagePrintout() const {
@@ -749,13 +753,15 @@ Printout GraphViewerWindow::PagePrintout() const {
   printout.size = PrintedGraphSize(picture, title, comments);
   // The page keeps what it shows now, whatever the viewer does later.
   printout.paint = [graph = picture_, captions = Captions(), size, picture, title, comments,
-                    labels = PrintedLabels()](QPainter& painter) {
+                    labels = PrintedLabels(), family = familyCurves_,
+                    legend = LegendOf(family_)](QPainter& painter) {
     PaintPrintedGraph(
         painter, picture,
         [&](QPainter& p) {
           PaintCaptions(p, captions, size.width(), size.height(), GraphInk::kPaper);
           p.translate(0, kCaptionBand);
           PaintGraph(p, graph, size.width(), size.height(), GraphInk::kPaper);
+          PaintFamily(p, family, legend, graph.scale.frame, GraphInk::kPaper);
         },
         title, comments, labels);
   };

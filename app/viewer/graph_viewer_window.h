@@ -194,7 +194,7 @@ class GraphViewerWindow : public QWidget {
   bool familyShown_ = true;
   std::vector<FamilyDrawing> familyCurves_;
   QPushButton* familyButton_ = nullptr;
-  void PaintFamilyOver(QPainter& painter) const;
+  void PaintFamilyOver(QPainter& painter, GraphInk ink = GraphInk::kScreen) const;
   void UpdateFamilyButton();
   QPushButton* pointButton_ = nullptr;
   QToolButton* stepDown_ = nullptr;

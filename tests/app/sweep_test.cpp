@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -171,13 +172,31 @@ void SweepTest::aGainSweepFillsTheFamilySlotWithCurvesEndingAtEachGain() {
     QVERIFY(viewer.FamilyButton()->isChecked());
     QVERIFY(viewer.FamilyButton()->text().contains(QStringLiteral("K (block")));
     // The legend's colour of the last value is on the screen.
-    const QImage image = viewer.ScreenImage();
     const FamilyColour red = FamilyColourAt(2, 3);
-    bool found = false;
-    for (int y = 0; y < image.height() && !found; ++y)
-      for (int x = 0; x < image.width() && !found; ++x)
-        found = image.pixelColor(x, y) == QColor(red.red, red.green, red.blue);
-    QVERIFY(found);
+    const auto holdsRed = [&](const QImage& image) {
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          if (image.pixelColor(x, y) == QColor(red.red, red.green, red.blue)) return true;
+      return false;
+    };
+    QVERIFY(holdsRed(viewer.ScreenImage()));
+    // Paper takes no colours: on the printed picture and on the page painted for the printer
+    // every point of the family's curves is black, under the title's band.
+    const auto carriesFamily = [&](const QImage& image) {
+      for (const FamilyDrawing& curve : viewer.FamilyCurves())
+        for (const GraphPoint& point : curve.points)
+          if (image.pixelColor(point.x, point.y + kCaptionBand) != QColor(Qt::black)) return false;
+      return true;
+    };
+    QVERIFY(carriesFamily(viewer.PrintImage()));
+    const Printout page = viewer.PagePrintout();
+    QImage paper(page.size, QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    {
+      QPainter painter(&paper);
+      page.paint(painter);
+    }
+    QVERIFY(carriesFamily(paper));
     // The family button hides the family, and shows it again.
     viewer.FamilyButton()->click();
     QVERIFY(viewer.FamilyCurves().empty());
