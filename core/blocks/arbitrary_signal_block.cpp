@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/blocks/parameter_dialog.h"
 #include "core/blocks/payload.h"
@@ -29,21 +30,26 @@ bool CountIsAt(const PayloadReader& in, int k) {
 // The payload puts its count after the coefficients, so the reader must find n before it knows
 // how many coefficients to take. The scheme reader limits the block to the bytes left before the
 // smallest payloads of the blocks that follow; when none of those is longer than its smallest,
-// the block fills that room exactly and n is its last value, which is checked first. Otherwise
-// (a longer transfer function or signal table follows) the count is the first value that sits
-// right after as many coefficients as it announces. No such value means the file is damaged.
-int FindOrder(const PayloadReader& in) {
+// the block fills that room exactly and n is its last value, which is the likeliest reading.
+// Otherwise (a longer transfer function or signal table follows) the count is a value that sits
+// right after as many coefficients as it announces, the smallest first. More than one may fit, and
+// only the blocks after can tell which was meant, so the reader is offered every one. None means
+// the file is damaged.
+int FindOrder(PayloadReader& in) {
+  std::vector<int> orders;
   if (in.Limit() >= in.Position()) {
     const std::size_t room = (in.Limit() - in.Position()) / kRealSize;
     if (room >= 2 && room - 2 <= ArbitrarySignalBlock::kMaxOrder) {
       const int k = static_cast<int>(room - 2);
-      if (CountIsAt(in, k)) return k;
+      if (CountIsAt(in, k)) orders.push_back(k);
     }
   }
   for (int k = 0; k <= ArbitrarySignalBlock::kMaxOrder; ++k) {
-    if (CountIsAt(in, k)) return k;
+    if (CountIsAt(in, k) && (orders.empty() || orders.front() != k)) orders.push_back(k);
   }
-  throw SchemeFileError("damaged arbitrary-signal block");
+  const std::size_t chosen = in.ChooseReading(orders.size());
+  if (chosen >= orders.size()) throw SchemeFileError("damaged arbitrary-signal block");
+  return orders[chosen];
 }
 
 }  // namespace

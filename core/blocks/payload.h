@@ -67,6 +67,21 @@ class PayloadReader {
   // Every value read from now on is also appended to `fields` (none when null): the scheme's
   // text form lists a payload value by value.
   void LogFieldsTo(std::vector<PayloadField>* fields) { log_ = fields; }
+  // A kind whose payload does not tell its own length may find several readings of its bytes.
+  // It names how many it found, likeliest first, and takes the one this returns; the scheme
+  // reader asks for the next when no later block can be read after this one.
+  [[nodiscard]] std::size_t ChooseReading(std::size_t found) {
+    readings_ = found;
+    return reading_;
+  }
+  // Starts a block's bytes at `pos` with reading `reading`.
+  void Restart(std::size_t pos, std::size_t reading) {
+    pos_ = pos;
+    reading_ = reading;
+    readings_ = 1;
+  }
+  // How many readings the last block found (1 for a kind whose bytes are read one way).
+  [[nodiscard]] std::size_t Readings() const { return readings_; }
 
  private:
   std::uint8_t NextByte();
@@ -75,6 +90,8 @@ class PayloadReader {
   std::size_t pos_;
   std::size_t limit_;
   std::vector<PayloadField>* log_ = nullptr;
+  std::size_t reading_ = 0;
+  std::size_t readings_ = 1;
 };
 
 }  // namespace zarvex

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
 
 #include "core/blocks/payload.h"
 #include "core/scheme/file_io.h"
@@ -60,6 +64,79 @@ std::size_t TrailerStart(std::span<const std::uint8_t> bytes, std::size_t record
   return size - n - 2;
 }
 
+using Blocks = std::vector<std::unique_ptr<Block>>;
+
+// Reads the blocks' payloads in order, from the reader's position, until the blocks or the bytes
+// run out. A kind whose payload does not tell its length may read its bytes in more than one way;
+// when no later block can be read after the likeliest reading, the next is tried, so that a file
+// the program wrote always reads back. `reserve[i]` is the least the blocks from i on need.
+// Throws the first error met when no reading takes every block.
+void LoadPayloads(const Blocks& blocks, PayloadReader& reader, std::size_t dataEnd,
+                  const std::vector<std::size_t>& reserve,
+                  std::vector<std::vector<PayloadField>>* payloads) {
+  struct Choice {
+    std::size_t start = 0;
+    std::size_t reading = 0;
+    std::size_t readings = 1;
+  };
+  std::vector<Choice> path;
+  // Blocks that no reading can get past from a given start; remembered so that a damaged file
+  // cannot make the search try the same tail again and again.
+  std::set<std::pair<std::size_t, std::size_t>> dead;
+  std::optional<SchemeFileError> first;
+  bool retried = false;
+  std::size_t start = reader.Position();
+  std::size_t reading = 0;
+  while (path.size() < blocks.size() && start < dataEnd) {
+    const std::size_t i = path.size();
+    std::size_t readings = 0;
+    if (!dead.contains({i, start})) {
+      reader.Restart(start, reading);
+      reader.SetLimit(dataEnd > reserve[i + 1] ? dataEnd - reserve[i + 1] : 0);
+      if (payloads != nullptr) {
+        payloads->resize(i);
+        reader.LogFieldsTo(&payloads->emplace_back());
+      }
+      try {
+        blocks[i]->LoadParameters(reader);
+        path.push_back({start, reading, reader.Readings()});
+        start = reader.Position();
+        reading = 0;
+        continue;
+      } catch (const SchemeFileError& e) {
+        if (!first) first = e;
+      }
+      readings = reader.Readings();
+    }
+    if (reading + 1 < readings) {
+      ++reading;
+      continue;
+    }
+    // Block i cannot be read from here: back to the latest block with a reading left.
+    dead.insert({i, start});
+    retried = true;
+    for (;;) {
+      if (path.empty()) throw *first;
+      const Choice c = path.back();
+      path.pop_back();
+      if (c.reading + 1 < c.readings) {
+        start = c.start;
+        reading = c.reading + 1;
+        break;
+      }
+      dead.insert({path.size(), c.start});
+    }
+  }
+  reader.LogFieldsTo(nullptr);
+  if (payloads != nullptr) payloads->resize(path.size());
+  reader.Restart(start, 0);
+  // A block a dropped reading filled, which the bytes no longer reach, is as it was created.
+  if (retried) {
+    for (std::size_t i = path.size(); i < blocks.size(); ++i)
+      blocks[i]->SetDefaults();
+  }
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodeScheme(const Scheme& scheme) {
@@ -106,11 +183,7 @@ void DecodeScheme(std::span<const std::uint8_t> bytes, Scheme& into, SchemeLayou
     reserve[i - 1] = reserve[i] + MinimumPayloadSize(blocks[i - 1]->Kind());
   }
   PayloadReader reader(bytes.first(dataEnd), std::min(pos, dataEnd));
-  for (std::size_t i = 0; i < blocks.size() && !reader.AtEnd(); ++i) {
-    reader.SetLimit(dataEnd > reserve[i + 1] ? dataEnd - reserve[i + 1] : 0);
-    reader.LogFieldsTo(layout != nullptr ? &notes.payloads.emplace_back() : nullptr);
-    blocks[i]->LoadParameters(reader);
-  }
+  LoadPayloads(blocks, reader, dataEnd, reserve, layout != nullptr ? &notes.payloads : nullptr);
 
   if (dataEnd < bytes.size()) {
     const auto text = bytes.subspan(dataEnd, bytes.size() - dataEnd - 2);

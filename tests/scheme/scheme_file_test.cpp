@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 
+#include "core/blocks/arbitrary_signal_block.h"
 #include "core/blocks/payload.h"
 #include "core/scheme/file_io.h"
 
@@ -102,6 +103,53 @@ TEST_F(SchemeFileTest, EveryKindSurvivesSaveReloadAndSaveByteForByte) {
             << int(kind.code) << " #" << i;
       }
     }
+  }
+}
+
+// A signal block's payload puts its count after its coefficients, so a reader can mistake a
+// coefficient for the count. Only the blocks after tell which reading was meant: a save must
+// read back whatever the signals hold. The first case came from the fuzzer: signal 1 with
+// a0 = 1 reads as a0 = 1, a1 = 0, n = 1 until signal 2 (1, -1) has no count left after it.
+TEST_F(SchemeFileTest, SignalBlocksReadBackWhereTheirCoefficientsLookLikeCounts) {
+  constexpr std::uint8_t kSignal = 118;
+  struct Case {
+    std::vector<std::vector<long double>> signals;  // each block's a0 .. an
+    bool amplifierAfter;
+  };
+  const Case cases[] = {
+      {{{1}, {1, -1}}, false},
+      {{{2}, {1, 1}, {0, 2, 2}}, false},
+      {{{1}, {1, -1}}, true},
+      {{{0, 1}, {3}, {1, 0, 7}}, true},
+  };
+  for (const Case& c : cases) {
+    Scheme s;
+    int x = 4;
+    for (const std::vector<long double>& a : c.signals) {
+      ASSERT_TRUE(s.PutCell(x, 4, kSignal));
+      Block& block = *s.BlockWithAnchor(x, 4);
+      auto& signal = dynamic_cast<ArbitrarySignalBlock&>(block);
+      signal.SetOrder(static_cast<int>(a.size()) - 1);
+      for (std::size_t i = 0; i < a.size(); ++i)
+        signal.SetCoefficient(static_cast<int>(i), a[i]);
+      x += 4;
+    }
+    if (c.amplifierAfter) {
+      ASSERT_TRUE(s.PutCell(x, 4, kAmplifier));
+      s.BlockWithAnchor(x, 4)->Parameter(0).value = 1.0L;
+    }
+    const Bytes saved = EncodeScheme(s);
+    Scheme loaded;
+    ASSERT_NO_THROW(DecodeScheme(saved, loaded)) << c.signals.size() << " signals";
+    for (std::size_t k = 0; k < c.signals.size(); ++k) {
+      const auto& signal =
+          dynamic_cast<const ArbitrarySignalBlock&>(*loaded.BlockWithAnchor(4 + 4 * int(k), 4));
+      std::vector<long double> read;
+      for (const Real6 a : signal.Coefficients())
+        read.push_back(static_cast<long double>(a));
+      EXPECT_EQ(read, c.signals[k]) << "signal " << k + 1;
+    }
+    EXPECT_EQ(EncodeScheme(loaded), saved);
   }
 }
 
