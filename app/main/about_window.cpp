@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/lang/ui_text.h"
 #include "app/main/splash_picture.h"
 
 namespace zarvex::app {
@@ -20,7 +21,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
   auto* picture = new QLabel(pages);
   picture->setPixmap(QPixmap::fromImage(SplashPicture(devicePixelRatioF())));
   picture->setAlignment(Qt::AlignCenter);
-  pages->addTab(picture, QStringLiteral("О программе"));
+  pages->addTab(picture, UiText::tr("О программе"));
 
   auto* developers = new QLabel(pages);
   developers->setText(
@@ -28,7 +29,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
                      "The ZARVEX project: the scheme model and its files, the block catalogue,\n"
                      "the simulation and analyses, and the Qt program."));
   developers->setAlignment(Qt::AlignCenter);
-  pages->addTab(developers, QStringLiteral("Разработчики"));
+  pages->addTab(developers, UiText::tr("Разработчики"));
 
   auto* versions = new QLabel(pages);
   versions->setText(
@@ -37,7 +38,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
                      "pictograms and zoom, the bank of blocks, and the file commands.")
           .arg(QStringLiteral(ZARVEX_VERSION)));
   versions->setAlignment(Qt::AlignCenter);
-  pages->addTab(versions, QStringLiteral("Версии"));
+  pages->addTab(versions, UiText::tr("Версии"));
 
   layout->addWidget(pages);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

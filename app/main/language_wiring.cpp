@@ -115,6 +115,8 @@ void LanguageWiring::Choose(Language language) {
 }
 
 void LanguageWiring::ApplyToWindows(Language language) {
+  // The translation first: the language tables then put their own captions on top.
+  translator_.Switch(language);
   if (QAction* item = main_.Action(QString::fromLatin1(RadioItem(language))))
     item->setChecked(true);
   for (const auto& [control, text] : state_.captions)
@@ -123,7 +125,9 @@ void LanguageWiring::ApplyToWindows(Language language) {
     ApplyHint(control, Q(text));
   // After the tables: the viewer's caption carries the graph's title behind the viewer's name.
   windows_.Viewer().ShowLanguage();
-  main_.Labels().romanianNames = !state_.russianBlockNames;
+  main_.Labels().names = state_.BlockNames();
+  if (QAction* item = main_.Action(QStringLiteral("RussianBlockNames1")))
+    item->setChecked(state_.keepRussianBlockNames);
   main_.View().RedrawScheme();
 }
 
@@ -131,8 +135,18 @@ void LanguageWiring::ReadLanguage() {
   if (ini_ == nullptr) return;
   // Another window may have written the file since.
   ini_->Reload();
-  for (const Language language : zarvex::ReadLanguage(*ini_))
-    SetLanguage(language);
+  state_.keepRussianBlockNames = ReadRussianBlockNames(*ini_);
+  // The settings accumulate in the state; the windows need only the last one.
+  const std::vector<Language> languages = zarvex::ReadLanguage(*ini_);
+  for (const Language language : languages)
+    state_.Apply(zarvex::SetLanguage(language));
+  if (!languages.empty()) ApplyToWindows(languages.back());
+}
+
+void LanguageWiring::KeepRussianBlockNames(bool keep) {
+  state_.keepRussianBlockNames = keep;
+  if (ini_ != nullptr) WriteRussianBlockNames(*ini_, keep);
+  ApplyToWindows(state_.checked);
 }
 
 void LanguageWiring::WriteLanguage() {

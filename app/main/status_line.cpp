@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <utility>
 
+#include "app/lang/ui_text.h"
+
 namespace zarvex::app {
 namespace {
 
@@ -102,7 +104,7 @@ void StatusLine::ShowHint(const QString& hint) {
 
 void StatusLine::ShowBlockName(const QString& name) {
   StyleInfo(kBlockNamePoints, true, kAqua);
-  info_->setText(QStringLiteral(" Блок : ") + name);
+  info_->setText(UiText::tr(" Блок : ") + name);
 }
 
 void StatusLine::SetInfo(const QString& text) {

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/lang/ui_text.h"
 #include "app/port/pending_key.h"
 #include "core/analysis/varied_characteristic.h"
 #include "core/optim/run_optimisation.h"
@@ -68,8 +69,8 @@ OptimisationWindow::OptimisationWindow(Session& session, PendingKey& keys, QWidg
   criteriaPage->setObjectName(QStringLiteral("TabSheet1"));
   auto* criteriaLayout = new QHBoxLayout(criteriaPage);
   criteria_ = new QButtonGroup(this);
-  QGroupBox* criterionBox = RadioGroup(QStringLiteral("С&riteria"), kCriteria,
-                                       kDialogCriterionCount, criteria_, criteriaPage);
+  QGroupBox* criterionBox = RadioGroup(UiText::tr("С&riteria"), kCriteria, kDialogCriterionCount,
+                                       criteria_, criteriaPage);
   criterionBox->setObjectName(QStringLiteral("CriterionRadioGroup"));
   methods_ = new QButtonGroup(this);
   methodBox_ =

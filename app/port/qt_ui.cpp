@@ -7,6 +7,7 @@
 
 #include "app/dialogs/regime_areas_dialog.h"
 #include "app/editor/scheme_view.h"
+#include "app/lang/ui_text.h"
 #include "app/main/status_line.h"
 #include "app/port/pending_key.h"
 #include "app/port/prompts.h"
@@ -34,21 +35,21 @@ void QtUi::Attach(StatusLine& status, SchemeView& view, QWidget& window) {
 }
 
 void QtUi::ErrorBox(const std::string& text) {
-  prompts_.Message(QMessageBox::Critical, QStringLiteral("Ошибка"), Q(text));
+  prompts_.Message(QMessageBox::Critical, UiText::tr("Ошибка"), CoreText(text));
 }
 
 void QtUi::InfoBox(const std::string& text) {
-  prompts_.Message(QMessageBox::Information, QStringLiteral("Сообщение"), Q(text));
+  prompts_.Message(QMessageBox::Information, UiText::tr("Сообщение"), CoreText(text));
 }
 
 bool QtUi::Confirm(const std::string& text, const std::string& caption) {
-  const QString title = caption.empty() ? QStringLiteral("Confirm") : Q(caption);
-  return prompts_.Ask(QMessageBox::Question, title, Q(text),
+  const QString title = caption.empty() ? UiText::tr("Confirm") : CoreText(caption);
+  return prompts_.Ask(QMessageBox::Question, title, CoreText(text),
                       QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 void QtUi::ShowStatus(const std::string& text) {
-  if (status_ != nullptr) status_->ShowStatus(Q(text));
+  if (status_ != nullptr) status_->ShowStatus(CoreText(text));
 }
 
 std::optional<int> QtUi::PollKey() {
@@ -87,12 +88,12 @@ void QtUi::Progress(double fraction, const std::string& text) {
   }
   if (!progress_) {
     progress_ = std::make_unique<QProgressDialog>(window_);
-    progress_->setWindowTitle(QStringLiteral("Progress"));
+    progress_->setWindowTitle(UiText::tr("Progress"));
     progress_->setRange(0, kProgressSteps);
     progress_->setCancelButton(nullptr);
     progress_->setMinimumDuration(0);
   }
-  progress_->setLabelText(Q(text));
+  progress_->setLabelText(CoreText(text));
   progress_->setValue(static_cast<int>(fraction * kProgressSteps));
 }
 

@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "app/editor/line_art_image.h"
+#include "app/lang/ui_text.h"
 #include "app/port/replacing_write.h"
 
 namespace zarvex::app {
@@ -131,8 +132,7 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget* parent)
   QPushButton* pdf = AddButton(bar, this, "PdfBtn", QStringLiteral("Print to PDF"));
   QPushButton* copy = AddButton(bar, this, "CopyBtn", QStringLiteral("Copy to Clipboard"));
   QPushButton* paste = AddButton(bar, this, "PasteBtn", QStringLiteral("Paste from Clipboard"));
-  QPushButton* editor =
-      AddButton(bar, this, "SpeedButton1", QStringLiteral("Открыть рисунок в Paint"));
+  QPushButton* editor = AddButton(bar, this, "SpeedButton1", UiText::tr("Открыть рисунок в Paint"));
   zoomBox_ = AddZoomBox(
       bar, this, "ZoomComboBox", QStringLiteral("Page Zoom"),
       {QStringLiteral("150%"), QStringLiteral("100%"), QStringLiteral("75%"), QStringLiteral("50%"),
@@ -223,7 +223,7 @@ void PrintPreviewWindow::RescaleShown() {
   // Shrinking by 10000 / (picture zoom · page zoom) gives the picture at both zooms at once.
   QProgressDialog progress(this);
   progress.setWindowTitle(language_ != nullptr && *language_ == Language::kRussian
-                              ? QStringLiteral("Прогресс")
+                              ? UiText::tr("Прогресс")
                               : QStringLiteral("Progress"));
   progress.setCancelButton(nullptr);
   progress.setWindowModality(Qt::WindowModal);

@@ -27,6 +27,7 @@
 
 #include "app/dialogs/file_dialogs.h"
 #include "app/editor/palette.h"
+#include "app/lang/retranslation.h"
 #include "app/port/asking_window.h"
 #include "app/port/replacing_write.h"
 #include "app/printing/print_preview_window.h"
@@ -645,7 +646,8 @@ void GraphViewerWindow::UpdateButtons() {
   for (int slot = 1; slot <= CurveSlots::kCount; ++slot) {
     QPushButton* button = SlotButton(slot);
     // Observer curves start with a tab; a button shows the name without it.
-    button->setText(QString::fromStdString(Slots().ButtonText(slot)).trimmed());
+    // An empty slot's "Пусто" is a translation source; a curve's name is shown as it is.
+    SetUiText(button, QString::fromStdString(Slots().ButtonText(slot)).trimmed());
     button->setChecked(slot == Slots().Current());
   }
   const bool named = Slots().Filled(Slots().Current());

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/lang/ui_text.h"
 #include "core/text/number_format.h"
 
 namespace zarvex::app {
@@ -31,7 +32,7 @@ QString General(double v) {
 PointsTableWindow::PointsTableWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("TPntGridForm"));
-  setWindowTitle(QStringLiteral("Точки"));
+  setWindowTitle(UiText::tr("Точки"));
   table_ = new QTableWidget(1, 3, this);
   table_->setObjectName(QStringLiteral("PntGrid"));
   table_->setHorizontalHeaderLabels(

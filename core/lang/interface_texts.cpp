@@ -278,4 +278,10 @@ std::string InterfaceLanguage::Hint(std::string_view control) const {
   return found == hints.end() ? std::string() : found->second;
 }
 
+NameLanguage InterfaceLanguage::BlockNames() const {
+  if (keepRussianBlockNames) return NameLanguage::kRussian;
+  if (checked == Language::kEnglish) return NameLanguage::kEnglish;
+  return russianBlockNames ? NameLanguage::kRussian : NameLanguage::kRomanian;
+}
+
 }  // namespace zarvex
