@@ -143,6 +143,15 @@ namespace {
     QT_TRANSLATE_NOOP("ZARVEX", "Выход"),
     QT_TRANSLATE_NOOP("ZARVEX", "Время работы (Ctrl+T)"),
     QT_TRANSLATE_NOOP("ZARVEX", "Текущее время (Ctrl+T)"),
+    // The scheme modes the status line shows.
+    QT_TRANSLATE_NOOP("ZARVEX", "New"),
+    QT_TRANSLATE_NOOP("ZARVEX", "File"),
+    QT_TRANSLATE_NOOP("ZARVEX", "Edit"),
+    QT_TRANSLATE_NOOP("ZARVEX", "Bank"),
+    QT_TRANSLATE_NOOP("ZARVEX", "AdvRed"),
+    QT_TRANSLATE_NOOP("ZARVEX", "Run"),
+    QT_TRANSLATE_NOOP("ZARVEX", "ToEdit"),
+    QT_TRANSLATE_NOOP("ZARVEX", "Editor"),
     // Messages, captions and status texts of the core.
     QT_TRANSLATE_NOOP("ZARVEX", "Пусто"),
     QT_TRANSLATE_NOOP("ZARVEX", "Одна из диаграмм не существует"),
@@ -176,6 +185,10 @@ namespace {
                       "другим именем"),
     QT_TRANSLATE_NOOP("ZARVEX", "Внимание"),
     QT_TRANSLATE_NOOP("ZARVEX", "Очистить экран?"),
+    QT_TRANSLATE_NOOP("ZARVEX", "Результат настройки п-регулятора"),
+    QT_TRANSLATE_NOOP("ZARVEX", "Результат настройки ПИ-регулятора "),
+    QT_TRANSLATE_NOOP("ZARVEX", "В случии б если вы выбрали ПИД-регулиатор то "),
+    QT_TRANSLATE_NOOP("ZARVEX", "Тд=альфа*Ти"),
 };
 
 }  // namespace

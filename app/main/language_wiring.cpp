@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/editor/scheme_view.h"
+#include "app/lang/ui_text.h"
 #include "app/main/main_window.h"
 #include "app/main/speed_bar.h"
 #include "app/main/window_set.h"
@@ -119,10 +120,12 @@ void LanguageWiring::ApplyToWindows(Language language) {
   translator_.Switch(language);
   if (QAction* item = main_.Action(QString::fromLatin1(RadioItem(language))))
     item->setChecked(true);
+  // The tables' texts pass through the translation too: a text an earlier language left behind
+  // (Russian menu hints, a caption Romanian leaves as it is) then reads in this one.
   for (const auto& [control, text] : state_.captions)
-    ApplyCaption(control, Q(text));
+    ApplyCaption(control, CoreText(text));
   for (const auto& [control, text] : state_.hints)
-    ApplyHint(control, Q(text));
+    ApplyHint(control, CoreText(text));
   // After the tables: the viewer's caption carries the graph's title behind the viewer's name.
   windows_.Viewer().ShowLanguage();
   main_.Labels().names = state_.BlockNames();

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <utility>
 
+#include "app/lang/retranslation.h"
 #include "app/lang/ui_text.h"
 
 namespace zarvex::app {
@@ -59,7 +60,8 @@ StatusLine::StatusLine(QWidget* parent)
 }
 
 void StatusLine::SetMode(const QString& mode) {
-  count_->setText(mode);
+  // The mode's name is a translation source: "Edit" reads "Редактор" in Russian.
+  SetUiText(count_, mode);
 }
 
 QString StatusLine::Mode() const {

@@ -145,7 +145,12 @@ int QtUi::ShowGraphs(const GraphRequest& request) {
 }
 
 void QtUi::SetMethodText(MethodArea area, const std::vector<std::string>& lines) {
-  if (windows_.methodText) windows_.methodText(area, lines);
+  if (!windows_.methodText) return;
+  // The fixed lines of a method's report follow the language; lines with numbers stay.
+  std::vector<std::string> shown;
+  shown.reserve(lines.size());
+  for (const std::string& line : lines) shown.push_back(CoreText(line).toStdString());
+  windows_.methodText(area, shown);
 }
 
 void QtUi::DrawSchemeText(int x, int y, const std::string& text, int colour) {

@@ -89,14 +89,14 @@ without closing this window</translation>
     </message>
     <message>
         <source>Параметры можно вводить в единицах числа пи:
-наберите число, а за ним &quot;Pi&quot; или &quot;pi&quot;,
+наберите число, а за ним "Pi" или "pi",
 например 0.01Pi.
 
 Parameters may be entered in units of pi:
-type a number followed by &quot;Pi&quot; or &quot;pi&quot;,
+type a number followed by "Pi" or "pi",
 for example 0.01Pi.</source>
         <translation>Parameters may be entered in units of pi:
-type a number followed by &quot;Pi&quot; or &quot;pi&quot;,
+type a number followed by "Pi" or "pi",
 for example 0.01Pi.</translation>
     </message>
     <message>
@@ -176,16 +176,16 @@ for example 0.01Pi.</translation>
         <translation>Browse...</translation>
     </message>
     <message>
-        <source>Не задана папка в группе &quot;%1&quot;.</source>
-        <translation>No folder is given in the group &quot;%1&quot;.</translation>
+        <source>Не задана папка в группе "%1".</source>
+        <translation>No folder is given in the group "%1".</translation>
     </message>
     <message>
-        <source>Папка &quot;%1&quot; (%2) не найдена.</source>
-        <translation>The folder &quot;%1&quot; (%2) is not found.</translation>
+        <source>Папка "%1" (%2) не найдена.</source>
+        <translation>The folder "%1" (%2) is not found.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; (%2) не является папкой.</source>
-        <translation>&quot;%1&quot; (%2) is not a folder.</translation>
+        <source>"%1" (%2) не является папкой.</source>
+        <translation>"%1" (%2) is not a folder.</translation>
     </message>
     <message>
         <source>Значение в начале расчёта</source>
@@ -205,7 +205,7 @@ for example 0.01Pi.</translation>
     </message>
     <message>
         <source>t — значение в начале расчёта (пусто: значение из параметров блока); &gt;t — момент, с которого действует область; &lt;t&lt;t — значение параметра в области, до момента следующей.</source>
-        <translation>t — the value at the start of the run (empty: the value from the block&apos;s parameters); &gt;t — the time from which the area holds; &lt;t&lt;t — the parameter&apos;s value in the area, until the next one.</translation>
+        <translation>t — the value at the start of the run (empty: the value from the block's parameters); &gt;t — the time from which the area holds; &lt;t&lt;t — the parameter's value in the area, until the next one.</translation>
     </message>
     <message>
         <source>В схеме нет варьируемых параметров: отметьте их в диалоге параметров блоков.</source>
@@ -818,12 +818,12 @@ loses the current scheme.   Continue?</translation>
         <translation>Test scheme loaded.</translation>
     </message>
     <message>
-        <source>Файл &quot;Descript.dts&quot; не найден !</source>
-        <translation>File &quot;Descript.dts&quot; not found !</translation>
+        <source>Файл "Descript.dts" не найден !</source>
+        <translation>File "Descript.dts" not found !</translation>
     </message>
     <message>
-        <source>Fisierul &quot;Descriere.dts&quot; nu se gaseste !</source>
-        <translation>File &quot;Descriere.dts&quot; not found !</translation>
+        <source>Fisierul "Descriere.dts" nu se gaseste !</source>
+        <translation>File "Descriere.dts" not found !</translation>
     </message>
     <message>
         <source>Неверные входные параметры </source>
@@ -1020,6 +1020,54 @@ loses the current scheme.   Continue?</translation>
     <message>
         <source>Шрифт</source>
         <translation>Font</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>AdvRed</source>
+        <translation>AdvRed</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>ToEdit</source>
+        <translation>ToEdit</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Результат настройки п-регулятора</source>
+        <translation>Result of the P regulator tuning</translation>
+    </message>
+    <message>
+        <source>Результат настройки ПИ-регулятора </source>
+        <translation>Result of the PI regulator tuning </translation>
+    </message>
+    <message>
+        <source>В случии б если вы выбрали ПИД-регулиатор то </source>
+        <translation>If you have chosen the PID regulator, then </translation>
+    </message>
+    <message>
+        <source>Тд=альфа*Ти</source>
+        <translation>Td=alpha*Ti</translation>
     </message>
 </context>
 </TS>

@@ -89,14 +89,14 @@ fara a inchide aceasta fereastra</translation>
     </message>
     <message>
         <source>Параметры можно вводить в единицах числа пи:
-наберите число, а за ним &quot;Pi&quot; или &quot;pi&quot;,
+наберите число, а за ним "Pi" или "pi",
 например 0.01Pi.
 
 Parameters may be entered in units of pi:
-type a number followed by &quot;Pi&quot; or &quot;pi&quot;,
+type a number followed by "Pi" or "pi",
 for example 0.01Pi.</source>
         <translation>Parametrii pot fi introdusi in unitati ale lui pi:
-tastati un numar urmat de &quot;Pi&quot; sau &quot;pi&quot;,
+tastati un numar urmat de "Pi" sau "pi",
 de exemplu 0.01Pi.</translation>
     </message>
     <message>
@@ -176,16 +176,16 @@ de exemplu 0.01Pi.</translation>
         <translation>Rasfoire...</translation>
     </message>
     <message>
-        <source>Не задана папка в группе &quot;%1&quot;.</source>
-        <translation>Nu este dat dosarul in grupul &quot;%1&quot;.</translation>
+        <source>Не задана папка в группе "%1".</source>
+        <translation>Nu este dat dosarul in grupul "%1".</translation>
     </message>
     <message>
-        <source>Папка &quot;%1&quot; (%2) не найдена.</source>
-        <translation>Dosarul &quot;%1&quot; (%2) nu se gaseste.</translation>
+        <source>Папка "%1" (%2) не найдена.</source>
+        <translation>Dosarul "%1" (%2) nu se gaseste.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; (%2) не является папкой.</source>
-        <translation>&quot;%1&quot; (%2) nu este un dosar.</translation>
+        <source>"%1" (%2) не является папкой.</source>
+        <translation>"%1" (%2) nu este un dosar.</translation>
     </message>
     <message>
         <source>Значение в начале расчёта</source>
@@ -818,12 +818,12 @@ schema curenta se pierde.   Continuati?</translation>
         <translation>Schema de test incarcata.</translation>
     </message>
     <message>
-        <source>Файл &quot;Descript.dts&quot; не найден !</source>
-        <translation>Fisierul &quot;Descript.dts&quot; nu se gaseste !</translation>
+        <source>Файл "Descript.dts" не найден !</source>
+        <translation>Fisierul "Descript.dts" nu se gaseste !</translation>
     </message>
     <message>
-        <source>Fisierul &quot;Descriere.dts&quot; nu se gaseste !</source>
-        <translation>Fisierul &quot;Descriere.dts&quot; nu se gaseste !</translation>
+        <source>Fisierul "Descriere.dts" nu se gaseste !</source>
+        <translation>Fisierul "Descriere.dts" nu se gaseste !</translation>
     </message>
     <message>
         <source>Неверные входные параметры </source>
@@ -1020,6 +1020,54 @@ schema curenta se pierde.   Continuati?</translation>
     <message>
         <source>Шрифт</source>
         <translation>Font</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nou</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fisier</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editare</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bancul</translation>
+    </message>
+    <message>
+        <source>AdvRed</source>
+        <translation>RedAv</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>ToEdit</source>
+        <translation>Spre editare</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Redactorul schemelor</translation>
+    </message>
+    <message>
+        <source>Результат настройки п-регулятора</source>
+        <translation>Rezultatul acordarii regulatorului P</translation>
+    </message>
+    <message>
+        <source>Результат настройки ПИ-регулятора </source>
+        <translation>Rezultatul acordarii regulatorului PI </translation>
+    </message>
+    <message>
+        <source>В случии б если вы выбрали ПИД-регулиатор то </source>
+        <translation>Daca ati ales regulatorul PID, atunci </translation>
+    </message>
+    <message>
+        <source>Тд=альфа*Ти</source>
+        <translation>Td=alfa*Ti</translation>
     </message>
 </context>
 </TS>

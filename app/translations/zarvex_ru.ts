@@ -89,14 +89,14 @@
     </message>
     <message>
         <source>Параметры можно вводить в единицах числа пи:
-наберите число, а за ним &quot;Pi&quot; или &quot;pi&quot;,
+наберите число, а за ним "Pi" или "pi",
 например 0.01Pi.
 
 Parameters may be entered in units of pi:
-type a number followed by &quot;Pi&quot; or &quot;pi&quot;,
+type a number followed by "Pi" or "pi",
 for example 0.01Pi.</source>
         <translation>Параметры можно вводить в единицах числа пи:
-наберите число, а за ним &quot;Pi&quot; или &quot;pi&quot;,
+наберите число, а за ним "Pi" или "pi",
 например 0.01Pi.</translation>
     </message>
     <message>
@@ -176,16 +176,16 @@ for example 0.01Pi.</source>
         <translation>Обзор...</translation>
     </message>
     <message>
-        <source>Не задана папка в группе &quot;%1&quot;.</source>
-        <translation>Не задана папка в группе &quot;%1&quot;.</translation>
+        <source>Не задана папка в группе "%1".</source>
+        <translation>Не задана папка в группе "%1".</translation>
     </message>
     <message>
-        <source>Папка &quot;%1&quot; (%2) не найдена.</source>
-        <translation>Папка &quot;%1&quot; (%2) не найдена.</translation>
+        <source>Папка "%1" (%2) не найдена.</source>
+        <translation>Папка "%1" (%2) не найдена.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; (%2) не является папкой.</source>
-        <translation>&quot;%1&quot; (%2) не является папкой.</translation>
+        <source>"%1" (%2) не является папкой.</source>
+        <translation>"%1" (%2) не является папкой.</translation>
     </message>
     <message>
         <source>Значение в начале расчёта</source>
@@ -818,12 +818,12 @@ for example 0.01Pi.</source>
         <translation>Тестовая схема загружена.</translation>
     </message>
     <message>
-        <source>Файл &quot;Descript.dts&quot; не найден !</source>
-        <translation>Файл &quot;Descript.dts&quot; не найден !</translation>
+        <source>Файл "Descript.dts" не найден !</source>
+        <translation>Файл "Descript.dts" не найден !</translation>
     </message>
     <message>
-        <source>Fisierul &quot;Descriere.dts&quot; nu se gaseste !</source>
-        <translation>Файл &quot;Descriere.dts&quot; не найден !</translation>
+        <source>Fisierul "Descriere.dts" nu se gaseste !</source>
+        <translation>Файл "Descriere.dts" не найден !</translation>
     </message>
     <message>
         <source>Неверные входные параметры </source>
@@ -1020,6 +1020,54 @@ for example 0.01Pi.</source>
     <message>
         <source>Шрифт</source>
         <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Редактор</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Банк</translation>
+    </message>
+    <message>
+        <source>AdvRed</source>
+        <translation>Ред. схем</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Расчет</translation>
+    </message>
+    <message>
+        <source>ToEdit</source>
+        <translation>В редактор</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Редактор схем</translation>
+    </message>
+    <message>
+        <source>Результат настройки п-регулятора</source>
+        <translation>Результат настройки п-регулятора</translation>
+    </message>
+    <message>
+        <source>Результат настройки ПИ-регулятора </source>
+        <translation>Результат настройки ПИ-регулятора </translation>
+    </message>
+    <message>
+        <source>В случии б если вы выбрали ПИД-регулиатор то </source>
+        <translation>В случии б если вы выбрали ПИД-регулиатор то </translation>
+    </message>
+    <message>
+        <source>Тд=альфа*Ти</source>
+        <translation>Тд=альфа*Ти</translation>
     </message>
 </context>
 </TS>
