@@ -24,10 +24,22 @@ QByteArray ShownKey(const QByteArray& slot) {
   return "zarvexShown_" + slot;
 }
 
-QString Translate(const QString& source) {
-  if (source.trimmed().isEmpty()) return source;
+QString TranslateExactly(const QString& source) {
   const QByteArray utf8 = source.toUtf8();
   return UiText::tr(utf8.constData());
+}
+
+// A text the code padded with blanks (the status line's " Создан.") is found without them and
+// padded the same way again.
+QString Translate(const QString& source) {
+  const QString core = source.trimmed();
+  if (core.isEmpty()) return source;
+  const QString exact = TranslateExactly(source);
+  if (exact != source || core == source) return exact;
+  const QString inner = TranslateExactly(core);
+  if (inner == core) return exact;
+  const qsizetype lead = source.indexOf(core);
+  return source.left(lead) + inner + source.mid(lead + core.size());
 }
 
 // The text for a slot now: the remembered source translated again, unless the code has shown

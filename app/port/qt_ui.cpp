@@ -115,13 +115,14 @@ int QtUi::AskCriterion(bool menuShown) {
   if (!menuShown) {
     QMenu menu(window_);
     menu.setObjectName(QStringLiteral("PopupMenuOptim"));
-    const std::pair<const char*, int> items[] = {{"Integral(e^2)", 40},
-                                                 {"Int(e^2+tau^2*(de/dt)^2)", 41},
-                                                 {"Maximum", 42},
-                                                 {"T1max(c)", 44},
-                                                 {"Integral(x^2)", 45}};
+    const std::pair<const char*, int> items[] = {
+        {QT_TRANSLATE_NOOP("ZARVEX", "Integral(e^2)"), 40},
+        {QT_TRANSLATE_NOOP("ZARVEX", "Int(e^2+tau^2*(de/dt)^2)"), 41},
+        {QT_TRANSLATE_NOOP("ZARVEX", "Maximum"), 42},
+        {QT_TRANSLATE_NOOP("ZARVEX", "T1max(c)"), 44},
+        {QT_TRANSLATE_NOOP("ZARVEX", "Integral(x^2)"), 45}};
     for (const auto& [caption, code] : items)
-      menu.addAction(QString::fromUtf8(caption))->setData(code);
+      menu.addAction(UiText::tr(caption))->setData(code);
     const QPoint at =
         window_ != nullptr ? window_->geometry().topLeft() + kMenuOffset : kMenuOffset;
     if (const QAction* chosen = menu.exec(at)) answer = chosen->data().toInt();
@@ -149,7 +150,8 @@ void QtUi::SetMethodText(MethodArea area, const std::vector<std::string>& lines)
   // The fixed lines of a method's report follow the language; lines with numbers stay.
   std::vector<std::string> shown;
   shown.reserve(lines.size());
-  for (const std::string& line : lines) shown.push_back(CoreText(line).toStdString());
+  for (const std::string& line : lines)
+    shown.push_back(CoreText(line).toStdString());
   windows_.methodText(area, shown);
 }
 

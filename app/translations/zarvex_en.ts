@@ -1069,5 +1069,277 @@ loses the current scheme.   Continue?</translation>
         <source>Тд=альфа*Ти</source>
         <translation>Td=alpha*Ti</translation>
     </message>
+    <message>
+        <source>Roots</source>
+        <translation>Roots</translation>
+    </message>
+    <message>
+        <source>Functionals</source>
+        <translation>Functionals</translation>
+    </message>
+    <message>
+        <source>Regulators</source>
+        <translation>Regulators</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>Polinom order</source>
+        <translation>Polinom order</translation>
+    </message>
+    <message>
+        <source>ZARVEX Help</source>
+        <translation>ZARVEX Help</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>ZARVEX for Linux
+
+The ZARVEX project: the scheme model and its files, the block catalogue,
+the simulation and analyses, and the Qt program.</source>
+        <translation>ZARVEX for Linux
+
+The ZARVEX project: the scheme model and its files, the block catalogue,
+the simulation and analyses, and the Qt program.</translation>
+    </message>
+    <message>
+        <source>Version %1
+
+The desktop program on Qt: the main window, the scheme view with its
+pictograms and zoom, the bank of blocks, and the file commands.</source>
+        <translation>Version %1
+
+The desktop program on Qt: the main window, the scheme view with its
+pictograms and zoom, the bank of blocks, and the file commands.</translation>
+    </message>
+    <message>
+        <source>Integral(e^2)</source>
+        <translation>Integral(e^2)</translation>
+    </message>
+    <message>
+        <source>Int(e^2+tau^2*(de/dt)^2)</source>
+        <translation>Int(e^2+tau^2*(de/dt)^2)</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>T1max(c)</source>
+        <translation>T1max(c)</translation>
+    </message>
+    <message>
+        <source>Integral(x^2)</source>
+        <translation>Integral(x^2)</translation>
+    </message>
+    <message>
+        <source>User Criterion</source>
+        <translation>User Criterion</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>&amp;Gradient</translation>
+    </message>
+    <message>
+        <source>Coordinate &amp;Down</source>
+        <translation>Coordinate &amp;Down</translation>
+    </message>
+    <message>
+        <source>&amp;Method</source>
+        <translation>&amp;Method</translation>
+    </message>
+    <message>
+        <source>Criteria</source>
+        <translation>Criteria</translation>
+    </message>
+    <message>
+        <source>&amp;Optimize</source>
+        <translation>&amp;Optimize</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Page Width</source>
+        <translation>Page Width</translation>
+    </message>
+    <message>
+        <source>Whole Page</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>Print to PDF</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copy to Clipboard</translation>
+    </message>
+    <message>
+        <source>Paste from Clipboard</source>
+        <translation>Paste from Clipboard</translation>
+    </message>
+    <message>
+        <source>P    regulator</source>
+        <translation>P    regulator</translation>
+    </message>
+    <message>
+        <source>PI   regulator</source>
+        <translation>PI   regulator</translation>
+    </message>
+    <message>
+        <source>PID regulator</source>
+        <translation>PID regulator</translation>
+    </message>
+    <message>
+        <source>P    regulator </source>
+        <translation>P    regulator </translation>
+    </message>
+    <message>
+        <source>PI   regulator </source>
+        <translation>PI   regulator </translation>
+    </message>
+    <message>
+        <source>PID regulator </source>
+        <translation>PID regulator </translation>
+    </message>
+    <message>
+        <source>Regulator 1</source>
+        <translation>Regulator 1</translation>
+    </message>
+    <message>
+        <source>Regulator 2</source>
+        <translation>Regulator 2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Coeficients</source>
+        <translation>Coeficients</translation>
+    </message>
+    <message>
+        <source>Roots number /  Polinom order</source>
+        <translation>Roots number /  Polinom order</translation>
+    </message>
+    <message>
+        <source>Caracteristic Polinom Roots/Coeficients</source>
+        <translation>Caracteristic Polinom Roots/Coeficients</translation>
+    </message>
+    <message>
+        <source>Square Functional Coeficients</source>
+        <translation>Square Functional Coeficients</translation>
+    </message>
+    <message>
+        <source>M1(s) order</source>
+        <translation>M1(s) order</translation>
+    </message>
+    <message>
+        <source>N1(s) order</source>
+        <translation>N1(s) order</translation>
+    </message>
+    <message>
+        <source>M3(s) order</source>
+        <translation>M3(s) order</translation>
+    </message>
+    <message>
+        <source>N3(s) order</source>
+        <translation>N3(s) order</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Next &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Back</translation>
+    </message>
+    <message>
+        <source>&amp;Esc</source>
+        <translation>&amp;Esc</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Points</source>
+        <translation>&amp;Points</translation>
+    </message>
+    <message>
+        <source>&amp;Arithmetic</source>
+        <translation>&amp;Arithmetic</translation>
+    </message>
+    <message>
+        <source>Export picture as P&amp;NG...</source>
+        <translation>Export picture as P&amp;NG...</translation>
+    </message>
+    <message>
+        <source>Export picture as S&amp;VG...</source>
+        <translation>Export picture as S&amp;VG...</translation>
+    </message>
+    <message>
+        <source>Export curve as &amp;CSV...</source>
+        <translation>Export curve as &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Print to P&amp;DF...</source>
+        <translation>Print to P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>P&amp;rint Setup...</translation>
+    </message>
+    <message>
+        <source>Unwrapped phase</source>
+        <translation>Unwrapped phase</translation>
+    </message>
+    <message>
+        <source>Always on &amp;top</source>
+        <translation>Always on &amp;top</translation>
+    </message>
+    <message>
+        <source>Top &amp;right</source>
+        <translation>Top &amp;right</translation>
+    </message>
+    <message>
+        <source>Top &amp;left</source>
+        <translation>Top &amp;left</translation>
+    </message>
+    <message>
+        <source>&amp;Normal rows</source>
+        <translation>&amp;Normal rows</translation>
+    </message>
+    <message>
+        <source>&amp;Large rows</source>
+        <translation>&amp;Large rows</translation>
+    </message>
+    <message>
+        <source>&amp;Graph</source>
+        <translation>&amp;Graph</translation>
+    </message>
 </context>
 </TS>

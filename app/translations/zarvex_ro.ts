@@ -1069,5 +1069,277 @@ schema curenta se pierde.   Continuati?</translation>
         <source>Тд=альфа*Ти</source>
         <translation>Td=alfa*Ti</translation>
     </message>
+    <message>
+        <source>Roots</source>
+        <translation>Radacini</translation>
+    </message>
+    <message>
+        <source>Functionals</source>
+        <translation>Functionale</translation>
+    </message>
+    <message>
+        <source>Regulators</source>
+        <translation>Regulatoare</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Deschide</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Inchidere</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Solutionare</translation>
+    </message>
+    <message>
+        <source>Polinom order</source>
+        <translation>Ordinul polinomului</translation>
+    </message>
+    <message>
+        <source>ZARVEX Help</source>
+        <translation>Ajutor ZARVEX</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Inapoi</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Cautare</translation>
+    </message>
+    <message>
+        <source>ZARVEX for Linux
+
+The ZARVEX project: the scheme model and its files, the block catalogue,
+the simulation and analyses, and the Qt program.</source>
+        <translation>ZARVEX pentru Linux
+
+Proiectul ZARVEX: modelul schemei si fisierele ei, catalogul blocurilor,
+simularea si analizele, programul pe Qt.</translation>
+    </message>
+    <message>
+        <source>Version %1
+
+The desktop program on Qt: the main window, the scheme view with its
+pictograms and zoom, the bank of blocks, and the file commands.</source>
+        <translation>Versiunea %1
+
+Programul de birou pe Qt: fereastra principala, vederea schemei cu
+pictogramele si scara ei, bancul elementelor si comenzile fisierelor.</translation>
+    </message>
+    <message>
+        <source>Integral(e^2)</source>
+        <translation>Integral(e^2)</translation>
+    </message>
+    <message>
+        <source>Int(e^2+tau^2*(de/dt)^2)</source>
+        <translation>Int(e^2+tau^2*(de/dt)^2)</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maxim</translation>
+    </message>
+    <message>
+        <source>T1max(c)</source>
+        <translation>T1max(c)</translation>
+    </message>
+    <message>
+        <source>Integral(x^2)</source>
+        <translation>Integral(x^2)</translation>
+    </message>
+    <message>
+        <source>User Criterion</source>
+        <translation>Criteriul utilizatorului</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>&amp;Gradient</translation>
+    </message>
+    <message>
+        <source>Coordinate &amp;Down</source>
+        <translation>Coborire pe &amp;coordonate</translation>
+    </message>
+    <message>
+        <source>&amp;Method</source>
+        <translation>&amp;Metoda</translation>
+    </message>
+    <message>
+        <source>Criteria</source>
+        <translation>Criterii</translation>
+    </message>
+    <message>
+        <source>&amp;Optimize</source>
+        <translation>&amp;Optimizare</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anulare</translation>
+    </message>
+    <message>
+        <source>Page Width</source>
+        <translation>Latimea paginii</translation>
+    </message>
+    <message>
+        <source>Whole Page</source>
+        <translation>Toata pagina</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tipar</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>Tipar in PDF</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiere in Clipboard</translation>
+    </message>
+    <message>
+        <source>Paste from Clipboard</source>
+        <translation>Pune din Clipboard</translation>
+    </message>
+    <message>
+        <source>P    regulator</source>
+        <translation>Regulator P</translation>
+    </message>
+    <message>
+        <source>PI   regulator</source>
+        <translation>Regulator PI</translation>
+    </message>
+    <message>
+        <source>PID regulator</source>
+        <translation>Regulator PID</translation>
+    </message>
+    <message>
+        <source>P    regulator </source>
+        <translation>Regulator P </translation>
+    </message>
+    <message>
+        <source>PI   regulator </source>
+        <translation>Regulator PI </translation>
+    </message>
+    <message>
+        <source>PID regulator </source>
+        <translation>Regulator PID </translation>
+    </message>
+    <message>
+        <source>Regulator 1</source>
+        <translation>Regulatorul 1</translation>
+    </message>
+    <message>
+        <source>Regulator 2</source>
+        <translation>Regulatorul 2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Inchidere</translation>
+    </message>
+    <message>
+        <source>Coeficients</source>
+        <translation>Coeficienti</translation>
+    </message>
+    <message>
+        <source>Roots number /  Polinom order</source>
+        <translation>Numarul radacinilor /  ordinul polinomului</translation>
+    </message>
+    <message>
+        <source>Caracteristic Polinom Roots/Coeficients</source>
+        <translation>Radacinile/coeficientii polinomului caracteristic</translation>
+    </message>
+    <message>
+        <source>Square Functional Coeficients</source>
+        <translation>Coeficientii functionalei patratice</translation>
+    </message>
+    <message>
+        <source>M1(s) order</source>
+        <translation>Ordinul M1(s)</translation>
+    </message>
+    <message>
+        <source>N1(s) order</source>
+        <translation>Ordinul N1(s)</translation>
+    </message>
+    <message>
+        <source>M3(s) order</source>
+        <translation>Ordinul M3(s)</translation>
+    </message>
+    <message>
+        <source>N3(s) order</source>
+        <translation>Ordinul N3(s)</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Inainte &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Inapoi</translation>
+    </message>
+    <message>
+        <source>&amp;Esc</source>
+        <translation>I&amp;esire</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Stergere</translation>
+    </message>
+    <message>
+        <source>&amp;Points</source>
+        <translation>&amp;Puncte</translation>
+    </message>
+    <message>
+        <source>&amp;Arithmetic</source>
+        <translation>&amp;Aritmetic</translation>
+    </message>
+    <message>
+        <source>Export picture as P&amp;NG...</source>
+        <translation>Exportul desenului in P&amp;NG...</translation>
+    </message>
+    <message>
+        <source>Export picture as S&amp;VG...</source>
+        <translation>Exportul desenului in S&amp;VG...</translation>
+    </message>
+    <message>
+        <source>Export curve as &amp;CSV...</source>
+        <translation>Exportul curbei in &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Print to P&amp;DF...</source>
+        <translation>Tipar in P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>&amp;Parametrii imprimantei...</translation>
+    </message>
+    <message>
+        <source>Unwrapped phase</source>
+        <translation>Faza desfasurata</translation>
+    </message>
+    <message>
+        <source>Always on &amp;top</source>
+        <translation>Mereu &amp;deasupra</translation>
+    </message>
+    <message>
+        <source>Top &amp;right</source>
+        <translation>Sus in &amp;dreapta</translation>
+    </message>
+    <message>
+        <source>Top &amp;left</source>
+        <translation>Sus in &amp;stinga</translation>
+    </message>
+    <message>
+        <source>&amp;Normal rows</source>
+        <translation>Randuri &amp;normale</translation>
+    </message>
+    <message>
+        <source>&amp;Large rows</source>
+        <translation>Randuri &amp;mari</translation>
+    </message>
+    <message>
+        <source>&amp;Graph</source>
+        <translation>&amp;Grafic</translation>
+    </message>
 </context>
 </TS>

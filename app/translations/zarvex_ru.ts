@@ -1069,5 +1069,277 @@ for example 0.01Pi.</source>
         <source>Тд=альфа*Ти</source>
         <translation>Тд=альфа*Ти</translation>
     </message>
+    <message>
+        <source>Roots</source>
+        <translation>Корни</translation>
+    </message>
+    <message>
+        <source>Functionals</source>
+        <translation>Функционалы</translation>
+    </message>
+    <message>
+        <source>Regulators</source>
+        <translation>Регуляторы</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <source>Polinom order</source>
+        <translation>Порядок полинома</translation>
+    </message>
+    <message>
+        <source>ZARVEX Help</source>
+        <translation>Справка ZARVEX</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Назад</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Поиск</translation>
+    </message>
+    <message>
+        <source>ZARVEX for Linux
+
+The ZARVEX project: the scheme model and its files, the block catalogue,
+the simulation and analyses, and the Qt program.</source>
+        <translation>ZARVEX для Linux
+
+Проект ZARVEX: модель схемы и ее файлы, каталог блоков,
+моделирование и анализ, программа на Qt.</translation>
+    </message>
+    <message>
+        <source>Version %1
+
+The desktop program on Qt: the main window, the scheme view with its
+pictograms and zoom, the bank of blocks, and the file commands.</source>
+        <translation>Версия %1
+
+Настольная программа на Qt: главное окно, вид схемы с пиктограммами
+и масштабом, банк блоков и команды файлов.</translation>
+    </message>
+    <message>
+        <source>Integral(e^2)</source>
+        <translation>Интеграл(e^2)</translation>
+    </message>
+    <message>
+        <source>Int(e^2+tau^2*(de/dt)^2)</source>
+        <translation>Int(e^2+tau^2*(de/dt)^2)</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>T1max(c)</source>
+        <translation>T1max(c)</translation>
+    </message>
+    <message>
+        <source>Integral(x^2)</source>
+        <translation>Интеграл(x^2)</translation>
+    </message>
+    <message>
+        <source>User Criterion</source>
+        <translation>Критерий пользователя</translation>
+    </message>
+    <message>
+        <source>&amp;Gradient</source>
+        <translation>&amp;Градиент</translation>
+    </message>
+    <message>
+        <source>Coordinate &amp;Down</source>
+        <translation>&amp;Покоординатный спуск</translation>
+    </message>
+    <message>
+        <source>&amp;Method</source>
+        <translation>&amp;Метод</translation>
+    </message>
+    <message>
+        <source>Criteria</source>
+        <translation>Критерии</translation>
+    </message>
+    <message>
+        <source>&amp;Optimize</source>
+        <translation>&amp;Оптимизировать</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>Page Width</source>
+        <translation>По ширине листа</translation>
+    </message>
+    <message>
+        <source>Whole Page</source>
+        <translation>Весь лист</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>Печать в PDF</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Копировать в буфер</translation>
+    </message>
+    <message>
+        <source>Paste from Clipboard</source>
+        <translation>Вставить из буфера</translation>
+    </message>
+    <message>
+        <source>P    regulator</source>
+        <translation>П    регулятор</translation>
+    </message>
+    <message>
+        <source>PI   regulator</source>
+        <translation>ПИ   регулятор</translation>
+    </message>
+    <message>
+        <source>PID regulator</source>
+        <translation>ПИД регулятор</translation>
+    </message>
+    <message>
+        <source>P    regulator </source>
+        <translation>П    регулятор </translation>
+    </message>
+    <message>
+        <source>PI   regulator </source>
+        <translation>ПИ   регулятор </translation>
+    </message>
+    <message>
+        <source>PID regulator </source>
+        <translation>ПИД регулятор </translation>
+    </message>
+    <message>
+        <source>Regulator 1</source>
+        <translation>Регулятор 1</translation>
+    </message>
+    <message>
+        <source>Regulator 2</source>
+        <translation>Регулятор 2</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Coeficients</source>
+        <translation>Коэффициенты</translation>
+    </message>
+    <message>
+        <source>Roots number /  Polinom order</source>
+        <translation>Число корней /  порядок полинома</translation>
+    </message>
+    <message>
+        <source>Caracteristic Polinom Roots/Coeficients</source>
+        <translation>Корни/коэффициенты характеристического полинома</translation>
+    </message>
+    <message>
+        <source>Square Functional Coeficients</source>
+        <translation>Коэффициенты квадратичного функционала</translation>
+    </message>
+    <message>
+        <source>M1(s) order</source>
+        <translation>Порядок M1(s)</translation>
+    </message>
+    <message>
+        <source>N1(s) order</source>
+        <translation>Порядок N1(s)</translation>
+    </message>
+    <message>
+        <source>M3(s) order</source>
+        <translation>Порядок M3(s)</translation>
+    </message>
+    <message>
+        <source>N3(s) order</source>
+        <translation>Порядок N3(s)</translation>
+    </message>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation>Далее &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Назад</translation>
+    </message>
+    <message>
+        <source>&amp;Esc</source>
+        <translation>&amp;Возврат</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>У&amp;далить</translation>
+    </message>
+    <message>
+        <source>&amp;Points</source>
+        <translation>&amp;Точки</translation>
+    </message>
+    <message>
+        <source>&amp;Arithmetic</source>
+        <translation>&amp;Арифмет.</translation>
+    </message>
+    <message>
+        <source>Export picture as P&amp;NG...</source>
+        <translation>Экспорт рисунка в P&amp;NG...</translation>
+    </message>
+    <message>
+        <source>Export picture as S&amp;VG...</source>
+        <translation>Экспорт рисунка в S&amp;VG...</translation>
+    </message>
+    <message>
+        <source>Export curve as &amp;CSV...</source>
+        <translation>Экспорт кривой в &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Print to P&amp;DF...</source>
+        <translation>Печать в P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>&amp;Настройка печати...</translation>
+    </message>
+    <message>
+        <source>Unwrapped phase</source>
+        <translation>Развернутая фаза</translation>
+    </message>
+    <message>
+        <source>Always on &amp;top</source>
+        <translation>Всегда &amp;сверху</translation>
+    </message>
+    <message>
+        <source>Top &amp;right</source>
+        <translation>Сверху с&amp;права</translation>
+    </message>
+    <message>
+        <source>Top &amp;left</source>
+        <translation>Сверху &amp;слева</translation>
+    </message>
+    <message>
+        <source>&amp;Normal rows</source>
+        <translation>&amp;Обычные строки</translation>
+    </message>
+    <message>
+        <source>&amp;Large rows</source>
+        <translation>&amp;Высокие строки</translation>
+    </message>
+    <message>
+        <source>&amp;Graph</source>
+        <translation>&amp;График</translation>
+    </message>
 </context>
 </TS>

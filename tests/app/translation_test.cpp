@@ -109,7 +109,8 @@ bool HasLatinWord(const QString& text) {
 // Every offender goes to the log (a failure message would be cut short), the count to the
 // failure.
 QString List(const QList<Seen>& seen) {
-  for (const Seen& s : seen) qInfo("%s: %s", qPrintable(s.where), qPrintable(s.text));
+  for (const Seen& s : seen)
+    qInfo("%s: %s", qPrintable(s.where), qPrintable(s.text));
   return QStringLiteral("%1 texts, listed above").arg(seen.size());
 }
 
@@ -155,7 +156,8 @@ class TranslationTest : public QObject {
 
  private Q_SLOTS:
   void everyLanguageTranslatesEverySource();
-  void englishShowsNoRussian();
+  void englishAndRomanianShowNoRussian_data();
+  void englishAndRomanianShowNoRussian();
   void russianShowsItsOwnWordsAndLeavesNoEnglishUntranslated();
   void messagesFollowTheLanguage();
   void blockNamesFollowTheLanguageUnlessKeptRussian();
@@ -186,20 +188,34 @@ void TranslationTest::everyLanguageTranslatesEverySource() {
   }
 }
 
-void TranslationTest::englishShowsNoRussian() {
+void TranslationTest::englishAndRomanianShowNoRussian_data() {
+  QTest::addColumn<QByteArray>("item");
+  QTest::addColumn<QString>("newHint");
+  QTest::addColumn<QString>("labelsItem");
+  QTest::newRow("English") << QByteArray("EnglishLang")
+                           << QStringLiteral("Create a new file (Ctrl+N)")
+                           << QStringLiteral("Labels and text comments");
+  QTest::newRow("Romanian") << QByteArray("RomanianLang")
+                            << QStringLiteral("Crearea unui fisier nou (Ctrl+N)")
+                            << QStringLiteral("Etichete si comentarii text");
+}
+
+void TranslationTest::englishAndRomanianShowNoRussian() {
+  QFETCH(QByteArray, item);
+  QFETCH(QString, newHint);
+  QFETCH(QString, labelsItem);
   QTemporaryDir dir;
   FolderFixture f(FoldersIn(dir.path().toStdString()), true);
   // Russian first: what it leaves behind (its menu hints) must not outlive it.
   Choose(f, "RussianLang");
-  Choose(f, "EnglishLang");
+  Choose(f, item.constData());
   QList<Seen> russian;
   for (const Seen& s : VisibleTexts()) {
     if (HasCyrillic(s.text)) russian.append(s);
   }
   QVERIFY2(russian.isEmpty(), qPrintable(List(russian)));
-  QCOMPARE(f.Main().Action(QStringLiteral("New1"))->statusTip(),
-           QStringLiteral("Create a new file (Ctrl+N)"));
-  QCOMPARE(f.Caption("N26"), QStringLiteral("Labels and text comments"));
+  QCOMPARE(f.Main().Action(QStringLiteral("New1"))->statusTip(), newHint);
+  QCOMPARE(f.Caption("N26"), labelsItem);
 }
 
 void TranslationTest::russianShowsItsOwnWordsAndLeavesNoEnglishUntranslated() {
@@ -212,6 +228,8 @@ void TranslationTest::russianShowsItsOwnWordsAndLeavesNoEnglishUntranslated() {
   QList<Seen> untranslated;
   for (const Seen& s : VisibleTexts()) {
     if (!HasLatinWord(s.text) || HasCyrillic(s.text)) continue;
+    // The main window's caption: the program's name and the scheme's file.
+    if (s.text.startsWith(QStringLiteral("ZARVEX For Windows : "))) continue;
     if (russian.translate("ZARVEX", s.source.toUtf8().constData()).isNull()) untranslated.append(s);
   }
   QVERIFY2(untranslated.isEmpty(), qPrintable(List(untranslated)));

@@ -145,7 +145,7 @@ TEST_F(LanguageIniTest, RussianBlockNamesOptionIsOffUnlessTheFileSaysSo) {
   ProfileFile ini(Ini());
   EXPECT_TRUE(WriteRussianBlockNames(ini, true));
   EXPECT_TRUE(ReadRussianBlockNames(ProfileFile(Ini())));
-  EXPECT_EQ(ReadText(Ini()), "[Language]\nEng=1\nRus=0\nRom=0\n[Options]\nRussianBlockNames=1\n");
+  EXPECT_EQ(ReadText(Ini()), "[Language]\nEng=1\nRus=0\nRom=0\n\n[Options]\nRussianBlockNames=1\n");
   EXPECT_TRUE(WriteRussianBlockNames(ini, false));
   EXPECT_FALSE(ReadRussianBlockNames(ProfileFile(Ini())));
 }
