@@ -207,7 +207,9 @@ bool PathSettings::Apply(const WorkFolders& folders) {
   written = ini->WriteString(kPathSection, kTestsKey, folders.tests) && written;
   // The folders hold for this session all the same; only the next start will not know them.
   if (!written)
-    main_.Ui().ErrorBox("Не удалось записать файл настроек \"" + ini->path().string() + "\".");
+    main_.Ui().ErrorBox(UiText::tr("Не удалось записать файл настроек \"%1\".")
+                            .arg(QString::fromStdString(ini->path().string()))
+                            .toStdString());
   return true;
 }
 

@@ -1341,5 +1341,9 @@ pictograms and zoom, the bank of blocks, and the file commands.</translation>
         <source>&amp;Graph</source>
         <translation>&amp;Graph</translation>
     </message>
+    <message>
+        <source>Не удалось записать файл настроек "%1".</source>
+        <translation>Could not write the settings file "%1".</translation>
+    </message>
 </context>
 </TS>

@@ -1341,5 +1341,9 @@ pictogramele si scara ei, bancul elementelor si comenzile fisierelor.</translati
         <source>&amp;Graph</source>
         <translation>&amp;Grafic</translation>
     </message>
+    <message>
+        <source>Не удалось записать файл настроек "%1".</source>
+        <translation>Fisierul de setari "%1" nu a putut fi scris.</translation>
+    </message>
 </context>
 </TS>

@@ -1341,5 +1341,9 @@ pictograms and zoom, the bank of blocks, and the file commands.</source>
         <source>&amp;Graph</source>
         <translation>&amp;График</translation>
     </message>
+    <message>
+        <source>Не удалось записать файл настроек "%1".</source>
+        <translation>Не удалось записать файл настроек "%1".</translation>
+    </message>
 </context>
 </TS>

@@ -259,6 +259,7 @@ InterfaceLanguage InterfaceLanguage::AtStart() {
 
 void InterfaceLanguage::Apply(const LanguageSetting& setting) {
   checked = setting.language;
+  designTexts = false;
   for (const auto& [control, text] : setting.captions)
     captions.insert_or_assign(control, text);
   for (const auto& [control, text] : setting.hints)
@@ -279,7 +280,7 @@ std::string InterfaceLanguage::Hint(std::string_view control) const {
 }
 
 NameLanguage InterfaceLanguage::BlockNames() const {
-  if (keepRussianBlockNames) return NameLanguage::kRussian;
+  if (keepRussianBlockNames || designTexts) return NameLanguage::kRussian;
   if (checked == Language::kEnglish) return NameLanguage::kEnglish;
   return russianBlockNames ? NameLanguage::kRussian : NameLanguage::kRomanian;
 }

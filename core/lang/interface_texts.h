@@ -55,6 +55,9 @@ struct InterfaceLanguage {
   std::string_view helpFile;
   // The user's option: block names stay Russian whatever the interface language.
   bool keepRussianBlockNames = false;
+  // No language applied yet: the windows show their design texts, and the block names are the
+  // Russian ones they start with.
+  bool designTexts = true;
 
   // The design captions (English), Russian block names and the English help file.
   static InterfaceLanguage AtStart();

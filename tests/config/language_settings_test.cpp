@@ -161,6 +161,8 @@ TEST(BlockNameLanguageTest, NamesFollowTheInterfaceUnlessKeptRussian) {
       {L::kRomanian, false, NameLanguage::kRomanian}, {L::kEnglish, true, NameLanguage::kRussian},
       {L::kRomanian, true, NameLanguage::kRussian},
   };
+  // Before any language is applied the names are the Russian ones the windows start with.
+  EXPECT_EQ(InterfaceLanguage::AtStart().BlockNames(), NameLanguage::kRussian);
   for (const Case& c : cases) {
     InterfaceLanguage state = InterfaceLanguage::AtStart();
     ApplyLanguages(state, {c.language});
