@@ -143,6 +143,14 @@ namespace {
     QT_TRANSLATE_NOOP("ZARVEX", "Выход"),
     QT_TRANSLATE_NOOP("ZARVEX", "Время работы (Ctrl+T)"),
     QT_TRANSLATE_NOOP("ZARVEX", "Текущее время (Ctrl+T)"),
+    // The parameter sweep's and the viewer's texts written as plain literals, which the windows'
+    // translation still finds.
+    QT_TRANSLATE_NOOP("ZARVEX", "Sweep…"),
+    QT_TRANSLATE_NOOP("ZARVEX", "Run the scheme for a range of the marked parameter"),
+    QT_TRANSLATE_NOOP("ZARVEX", "Logarithmic spacing"),
+    QT_TRANSLATE_NOOP("ZARVEX", "True values on axes"),
+    QT_TRANSLATE_NOOP("ZARVEX", "Family"),
+    QT_TRANSLATE_NOOP("ZARVEX", "Cancel"),
     // The scheme modes the status line shows.
     QT_TRANSLATE_NOOP("ZARVEX", "New"),
     QT_TRANSLATE_NOOP("ZARVEX", "File"),

@@ -1345,5 +1345,29 @@ pictograms and zoom, the bank of blocks, and the file commands.</translation>
         <source>Не удалось записать файл настроек "%1".</source>
         <translation>Could not write the settings file "%1".</translation>
     </message>
+    <message>
+        <source>Sweep…</source>
+        <translation>Sweep…</translation>
+    </message>
+    <message>
+        <source>Run the scheme for a range of the marked parameter</source>
+        <translation>Run the scheme for a range of the marked parameter</translation>
+    </message>
+    <message>
+        <source>Logarithmic spacing</source>
+        <translation>Logarithmic spacing</translation>
+    </message>
+    <message>
+        <source>True values on axes</source>
+        <translation>True values on axes</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>

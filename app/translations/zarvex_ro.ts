@@ -1345,5 +1345,29 @@ pictogramele si scara ei, bancul elementelor si comenzile fisierelor.</translati
         <source>Не удалось записать файл настроек "%1".</source>
         <translation>Fisierul de setari "%1" nu a putut fi scris.</translation>
     </message>
+    <message>
+        <source>Sweep…</source>
+        <translation>Baleiaj…</translation>
+    </message>
+    <message>
+        <source>Run the scheme for a range of the marked parameter</source>
+        <translation>Calculul schemei pentru un sir de valori ale parametrului marcat</translation>
+    </message>
+    <message>
+        <source>Logarithmic spacing</source>
+        <translation>Pas logaritmic</translation>
+    </message>
+    <message>
+        <source>True values on axes</source>
+        <translation>Valorile reale pe axe</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anulare</translation>
+    </message>
 </context>
 </TS>

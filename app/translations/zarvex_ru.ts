@@ -1345,5 +1345,29 @@ pictograms and zoom, the bank of blocks, and the file commands.</source>
         <source>Не удалось записать файл настроек "%1".</source>
         <translation>Не удалось записать файл настроек "%1".</translation>
     </message>
+    <message>
+        <source>Sweep…</source>
+        <translation>Серия расчетов…</translation>
+    </message>
+    <message>
+        <source>Run the scheme for a range of the marked parameter</source>
+        <translation>Рассчитать схему для ряда значений отмеченного параметра</translation>
+    </message>
+    <message>
+        <source>Logarithmic spacing</source>
+        <translation>Логарифмический шаг</translation>
+    </message>
+    <message>
+        <source>True values on axes</source>
+        <translation>Истинные значения на осях</translation>
+    </message>
+    <message>
+        <source>Family</source>
+        <translation>Семейство</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 </TS>
