@@ -4,6 +4,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "register/interface_language.h"
 #include "register/register_window.h"
 #include "register/silent_run.h"
 #include "register/startup.h"
@@ -26,11 +27,13 @@ int main(int argc, char* argv[]) {
   if (mode != Mode::kInteractive && !DisplayAvailable()) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("register"));
+    InstallTranslation(application);
     return RunSilently(mode, QDir::currentPath(), XdgDirs::FromEnvironment(), out, err);
   }
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("register"));
+  InstallTranslation(application);
 
   WindowSetup setup;
   setup.mode = mode;

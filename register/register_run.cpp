@@ -30,30 +30,31 @@ RunOutcome RegisterRun::Run(const RunChoice& choice) {
   // Checked before anything is written, so that a warning leaves the user's folders untouched.
   if (choice.kind == RunKind::kSelective && !choice.scheme_icon && !choice.graph_icon &&
       !choice.open_schemes) {
-    view_.Warn(texts::kWarningCaption, texts::kNothingChosenText);
+    view_.Warn(texts::Shown(texts::kWarningCaption), texts::Shown(texts::kNothingChosenText));
     return RunOutcome::kNothingChosen;
   }
   WritePictures();
   if (choice.kind == RunKind::kRemoval) {
     Remove();
-    view_.ShowFinished(texts::kRemovedStatus, texts::kRemovedStatusSecondLine);
+    view_.ShowFinished(texts::Shown(texts::kRemovedStatus),
+                       texts::Shown(texts::kRemovedStatusSecondLine));
     return RunOutcome::kRemoved;
   }
   Register(choice);
-  view_.ShowFinished(texts::kRegisteredStatus, QString());
+  view_.ShowFinished(texts::Shown(texts::kRegisteredStatus), QString());
   return RunOutcome::kRegistered;
 }
 
 void RegisterRun::Register(const RunChoice& choice) {
   if (choice.kind == RunKind::kAutomatic) {
-    view_.ShowRunForm(texts::kAutomaticStatus);
+    view_.ShowRunForm(texts::Shown(texts::kAutomaticStatus));
     int progress = 0;
     for (const RegistryEntry& entry : RegistryEntries(folders_.program, folders_.pictures)) {
       progress += 10;
       Step(entry.key, progress, kAutomaticPauseMs);
     }
   } else {
-    view_.ShowRunForm(texts::kSelectiveStatus);
+    view_.ShowRunForm(texts::Shown(texts::kSelectiveStatus));
     if (choice.scheme_icon) {
       Step(kSchemeExtensionKey, 8, kSelectivePauseMs);
       Step(kSchemeClassKey, 16, kSelectivePauseMs);
@@ -80,7 +81,7 @@ void RegisterRun::Register(const RunChoice& choice) {
 }
 
 void RegisterRun::Remove() {
-  view_.ShowRunForm(texts::kRemovalStatus);
+  view_.ShowRunForm(texts::Shown(texts::kRemovalStatus));
   int progress = 0;
   for (const QString& key : RemovalOrder()) {
     DeleteKey(key);

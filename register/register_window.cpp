@@ -41,7 +41,7 @@ RegisterWindow::RegisterWindow(WindowSetup setup, QWidget* parent)
       pictures_(Pictures::Draw()),
       pause_([](int ms) { registration::Pause(ms); }) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(texts::kWindowCaption);
+  setWindowTitle(texts::Shown(texts::kWindowCaption));
   SetBackground(kWhite);
   SetClientSize(kCreatedWidth, kCreatedHeight);
   CreateControls();
@@ -52,19 +52,19 @@ RegisterWindow::RegisterWindow(WindowSetup setup, QWidget* parent)
 }
 
 void RegisterWindow::CreateControls() {
-  kind_group_ = new QGroupBox(texts::kKindGroup, this);
+  kind_group_ = new QGroupBox(texts::Shown(texts::kKindGroup), this);
   kind_group_->setObjectName(QStringLiteral("GroupBox1"));
   kind_group_->setGeometry(8, 6, 304, 104);
 
-  automatic_ = new QRadioButton(texts::kAutomaticChoice, kind_group_);
+  automatic_ = new QRadioButton(texts::Shown(texts::kAutomaticChoice), kind_group_);
   automatic_->setObjectName(QStringLiteral("RadioButton1"));
   automatic_->setFont(Bold(automatic_->font()));
   automatic_->setGeometry(12, 22, 284, 20);
   automatic_->setChecked(true);
-  selective_ = new QRadioButton(texts::kSelectiveChoice, kind_group_);
+  selective_ = new QRadioButton(texts::Shown(texts::kSelectiveChoice), kind_group_);
   selective_->setObjectName(QStringLiteral("RadioButton2"));
   selective_->setGeometry(12, 46, 284, 20);
-  removal_ = new QRadioButton(texts::kRemovalChoice, kind_group_);
+  removal_ = new QRadioButton(texts::Shown(texts::kRemovalChoice), kind_group_);
   removal_->setObjectName(QStringLiteral("RadioButton3"));
   removal_->setGeometry(12, 70, 284, 20);
   // The options show only for a selective registration.
@@ -89,11 +89,11 @@ void RegisterWindow::CreateControls() {
   status_second_line_->setGeometry(52, 56, 244, kStatusHeight);
   status_second_line_->hide();
 
-  register_button_ = new ColorButton(texts::kRegisterButton, kNavy, kAqua, this);
+  register_button_ = new ColorButton(texts::Shown(texts::kRegisterButton), kNavy, kAqua, this);
   register_button_->setObjectName(QStringLiteral("ColorBtn2"));
   register_button_->setGeometry(40, 120, 112, 30);
   connect(register_button_, &QPushButton::clicked, this, &RegisterWindow::OnRegisterClicked);
-  cancel_button_ = new ColorButton(texts::kCancelButton, kNavy, kAqua, this);
+  cancel_button_ = new ColorButton(texts::Shown(texts::kCancelButton), kNavy, kAqua, this);
   cancel_button_->setObjectName(QStringLiteral("ColorBtn1"));
   cancel_button_->setGeometry(168, 120, 112, 30);
   connect(cancel_button_, &QPushButton::clicked, this, &RegisterWindow::TerminateRequested);
@@ -103,7 +103,7 @@ void RegisterWindow::CreateControls() {
   progress_->setGeometry(16, 124, 288, 22);
   progress_->hide();
 
-  options_group_ = new QGroupBox(texts::kOptionsGroup, this);
+  options_group_ = new QGroupBox(texts::Shown(texts::kOptionsGroup), this);
   options_group_->setObjectName(QStringLiteral("GroupBox2"));
   options_group_->setGeometry(8, 172, 304, 140);
   scheme_picture_ = new QLabel(options_group_);
@@ -112,15 +112,15 @@ void RegisterWindow::CreateControls() {
   graph_picture_ = new QLabel(options_group_);
   graph_picture_->setObjectName(QStringLiteral("Image2"));
   graph_picture_->setGeometry(16, 62, kPictureSize, kPictureSize);
-  scheme_icon_ = new QCheckBox(texts::kSchemeIconOption, options_group_);
+  scheme_icon_ = new QCheckBox(texts::Shown(texts::kSchemeIconOption), options_group_);
   scheme_icon_->setObjectName(QStringLiteral("CheckBox1"));
   scheme_icon_->setGeometry(60, 28, 236, 20);
   scheme_icon_->setChecked(true);
-  graph_icon_ = new QCheckBox(texts::kGraphIconOption, options_group_);
+  graph_icon_ = new QCheckBox(texts::Shown(texts::kGraphIconOption), options_group_);
   graph_icon_->setObjectName(QStringLiteral("CheckBox2"));
   graph_icon_->setGeometry(60, 68, 236, 20);
   graph_icon_->setChecked(true);
-  open_schemes_ = new QCheckBox(texts::kOpenSchemesOption, options_group_);
+  open_schemes_ = new QCheckBox(texts::Shown(texts::kOpenSchemesOption), options_group_);
   open_schemes_->setObjectName(QStringLiteral("CheckBox3"));
   open_schemes_->setGeometry(60, 106, 236, 20);
   open_schemes_->setChecked(true);
@@ -129,7 +129,7 @@ void RegisterWindow::CreateControls() {
 bool RegisterWindow::Initialize() {
   status_->hide();
   if (setup_.mode != Mode::kAutomaticRemoval && !MainProgramFound(setup_.current_folder)) {
-    ShowMessage(QMessageBox::Critical, texts::kInitErrorCaption,
+    ShowMessage(QMessageBox::Critical, texts::Shown(texts::kInitErrorCaption),
                 MissingMainProgramText(setup_.current_folder));
     return false;
   }
@@ -139,12 +139,12 @@ bool RegisterWindow::Initialize() {
   if (setup_.mode == Mode::kAutomaticRegistration) {
     progress_->show();
     HideChoices();
-    status_->setText(texts::kAutomaticStatus);
+    status_->setText(texts::Shown(texts::kAutomaticStatus));
     status_->show();
   } else if (setup_.mode == Mode::kAutomaticRemoval) {
     progress_->show();
     HideChoices();
-    status_->setText(texts::kRemovalStatus);
+    status_->setText(texts::Shown(texts::kRemovalStatus));
     status_->show();
   }
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

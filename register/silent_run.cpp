@@ -63,13 +63,15 @@ bool DisplayAvailable() {
 }
 
 QString MissingMainProgramText(const QString& folder) {
-  return texts::kInitErrorText + QStringLiteral("\n\n") + folder + u'/' + kMainProgramName;
+  return texts::Shown(texts::kInitErrorText) + QStringLiteral("\n\n") + folder + u'/' +
+         kMainProgramName;
 }
 
 int RunSilently(Mode mode, const QString& current_folder, const XdgDirs& xdg, QTextStream& out,
                 QTextStream& err) {
   if (mode != Mode::kAutomaticRemoval && !MainProgramFound(current_folder)) {
-    err << texts::kInitErrorCaption << ": " << MissingMainProgramText(current_folder) << Qt::endl;
+    err << texts::Shown(texts::kInitErrorCaption) << ": " << MissingMainProgramText(current_folder)
+        << Qt::endl;
     return 1;
   }
   TextRunView view(out, err);

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "app/analysis/formula_view.h"
+#include "app/lang/ui_text.h"
 #include "core/analysis/coefficient_file.h"
 
 namespace zarvex::app {
@@ -97,14 +98,16 @@ void MethodWindow::BuildWindow() {
   toolPanel_ = new QGroupBox(this);
   toolPanel_->setObjectName(QStringLiteral("Panel1"));
   auto* toolLayout = new QVBoxLayout(toolPanel_);
-  for (const char* caption : {"Roots", "Functionals", "Regulators"}) {
-    auto* radio = new QRadioButton(QString::fromLatin1(caption), toolPanel_);
+  for (const char* caption :
+       {QT_TRANSLATE_NOOP("ZARVEX", "Roots"), QT_TRANSLATE_NOOP("ZARVEX", "Functionals"),
+        QT_TRANSLATE_NOOP("ZARVEX", "Regulators")}) {
+    auto* radio = new QRadioButton(UiText::tr(caption), toolPanel_);
     radio->setObjectName(QStringLiteral("RadioButton%1").arg(tools_.size() + 1));
     toolLayout->addWidget(radio);
     tools_.push_back(radio);
   }
   tools_.front()->setChecked(true);
-  auto* open = new QPushButton(QStringLiteral("&Open"), toolPanel_);
+  auto* open = new QPushButton(UiText::tr("&Open"), toolPanel_);
   open->setObjectName(QStringLiteral("BitBtn1"));
   connect(open, &QPushButton::clicked, this, &MethodWindow::OpenTool);
   toolLayout->addWidget(open);
@@ -112,7 +115,7 @@ void MethodWindow::BuildWindow() {
   right->addWidget(toolPanel_);
 
   right->addStretch(1);
-  close_ = new QPushButton(QStringLiteral("&Close"), this);
+  close_ = new QPushButton(UiText::tr("&Close"), this);
   close_->setObjectName(QStringLiteral("CloseBitBtn"));
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
   right->addWidget(close_);

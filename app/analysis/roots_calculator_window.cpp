@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/lang/ui_text.h"
 #include "core/analysis/roots_calculator.h"
 #include "core/ui/ui.h"
 
@@ -52,15 +53,15 @@ RootsCalculatorWindow::RootsCalculatorWindow(Ui& ui, QWidget* parent) : QDialog(
   order_->setObjectName(QStringLiteral("EditOrder"));
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("ButtonOK"));
-  solve_ = new QPushButton(QStringLiteral("Solve"), this);
+  solve_ = new QPushButton(UiText::tr("Solve"), this);
   solve_->setObjectName(QStringLiteral("ButtonSolve"));
-  auto* close = new QPushButton(QStringLiteral("&Close"), this);
+  auto* close = new QPushButton(UiText::tr("&Close"), this);
   close->setObjectName(QStringLiteral("ButtonClose"));
   coefficients_ = Grid(QStringLiteral("stringgrid1"), this);
   roots_ = Grid(QStringLiteral("StringGrid2"), this);
 
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(QStringLiteral("Polinom order"), this));
+  top->addWidget(new QLabel(UiText::tr("Polinom order"), this));
   top->addWidget(order_);
   top->addWidget(ok_);
   top->addStretch(1);

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "app/editor/bank_view.h"
+#include "app/lang/ui_text.h"
 #include "app/main/main_window.h"
 #include "app/main/status_line.h"
 #include "app/main/window_set.h"
@@ -34,25 +35,24 @@ constexpr int kEdgeGap = 10;
 DescriptionsWindow::DescriptionsWindow(MainWindow& main, QWidget* parent)
     : QDialog(parent), main_(main) {
   setObjectName(QStringLiteral("TDiscrip"));
-  setWindowTitle(QStringLiteral("Введите описание блоков"));
+  setWindowTitle(UiText::tr("Введите описание блоков"));
   setModal(false);
 
   auto* layout = new QVBoxLayout(this);
   table_ = new QTableWidget(0, 2, this);
   table_->setObjectName(QStringLiteral("StringGrid1"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("№ Блока"), QStringLiteral("Пояснение")});
+  table_->setHorizontalHeaderLabels({UiText::tr("№ Блока"), UiText::tr("Пояснение")});
   table_->verticalHeader()->hide();
   table_->setColumnWidth(0, kNumberColumnWidth);
   table_->setColumnWidth(1, kTextColumnWidth);
   table_->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(table_);
 
-  layout->addWidget(
-      new QLabel(QStringLiteral("Чтобы поставить пробел   нажмите Ctrl+Пробел"), this));
+  layout->addWidget(new QLabel(UiText::tr("Чтобы поставить пробел   нажмите Ctrl+Пробел"), this));
 
-  descriptionsShown_ = new QCheckBox(QStringLiteral("Пояснение к элементам "), this);
+  descriptionsShown_ = new QCheckBox(UiText::tr("Пояснение к элементам "), this);
   descriptionsShown_->setObjectName(QStringLiteral("CheckBox1"));
-  namesShown_ = new QCheckBox(QStringLiteral("Название элементов"), this);
+  namesShown_ = new QCheckBox(UiText::tr("Название элементов"), this);
   namesShown_->setObjectName(QStringLiteral("CheckBox2"));
   layout->addWidget(descriptionsShown_);
   layout->addWidget(namesShown_);
@@ -61,52 +61,51 @@ DescriptionsWindow::DescriptionsWindow(MainWindow& main, QWidget* parent)
                                     QRadioButton*& belowButton, QRadioButton*& aboveButton) {
     auto* group = new QGroupBox(title, this);
     auto* row = new QHBoxLayout(group);
-    belowButton = new QRadioButton(QStringLiteral("Подпись снизу"), group);
+    belowButton = new QRadioButton(UiText::tr("Подпись снизу"), group);
     belowButton->setObjectName(QString::fromLatin1(below));
-    aboveButton = new QRadioButton(QStringLiteral("Подпись сверху"), group);
+    aboveButton = new QRadioButton(UiText::tr("Подпись сверху"), group);
     aboveButton->setObjectName(QString::fromLatin1(above));
     belowButton->setChecked(true);
     row->addWidget(belowButton);
     row->addWidget(aboveButton);
     layout->addWidget(group);
   };
-  sides(QStringLiteral("Название элементов"), "RadioButton1", "RadioButton2", namesBelow_,
-        namesAbove_);
-  sides(QStringLiteral("Пояснение элементов"), "RadioButton3", "RadioButton4", descriptionsBelow_,
+  sides(UiText::tr("Название элементов"), "RadioButton1", "RadioButton2", namesBelow_, namesAbove_);
+  sides(UiText::tr("Пояснение элементов"), "RadioButton3", "RadioButton4", descriptionsBelow_,
         descriptionsAbove_);
 
   auto* fontRow = new QHBoxLayout;
-  fontRow->addWidget(new QLabel(QStringLiteral("Размер шрифта"), this));
+  fontRow->addWidget(new QLabel(UiText::tr("Размер шрифта"), this));
   fontSize_ = new QComboBox(this);
   fontSize_->setObjectName(QStringLiteral("ComboBox1"));
   for (int points = kSmallestFont; points <= kLargestFont; ++points) {
-    fontSize_->addItem(points == 6 ? QStringLiteral("6 (рекомендуется)") : QString::number(points));
+    fontSize_->addItem(points == 6 ? UiText::tr("6 (рекомендуется)") : QString::number(points));
   }
   fontSize_->setCurrentIndex(main_.Labels().fontPoints - kSmallestFont);
   fontRow->addWidget(fontSize_);
   layout->addLayout(fontRow);
 
   auto* notes = new QLabel(
-      QStringLiteral("Сумматоры и блоки перемножения являются блоками, но подписать их нельзя\n"
-                     "Настоятельно рекомендуется вводить комментарии в окончательном варианте "
-                     "проекта"),
+      UiText::tr("Сумматоры и блоки перемножения являются блоками, но подписать их нельзя\n"
+                 "Настоятельно рекомендуется вводить комментарии в окончательном варианте "
+                 "проекта"),
       this);
   notes->setWordWrap(true);
   layout->addWidget(notes);
 
   auto* buttons = new QHBoxLayout;
-  update_ = new QPushButton(QStringLiteral("Обновить"), this);
+  update_ = new QPushButton(UiText::tr("Обновить"), this);
   update_->setObjectName(QStringLiteral("BitBtn1"));
   update_->setToolTip(
-      QStringLiteral("Нажмите эту кнопку если вы добавили новые блоки\nчтобы получить доступ к "
-                     "редактированию\nнезакрывая при этом это окно"));
-  auto* apply = new QPushButton(QStringLiteral("Применить"), this);
+      UiText::tr("Нажмите эту кнопку если вы добавили новые блоки\nчтобы получить доступ к "
+                 "редактированию\nнезакрывая при этом это окно"));
+  auto* apply = new QPushButton(UiText::tr("Применить"), this);
   apply->setObjectName(QStringLiteral("Apply"));
-  apply->setToolTip(QStringLiteral(
+  apply->setToolTip(UiText::tr(
       "Нажмите эту кнопку если вы хотите просмотреть\n сделанные изменения не закрывая это окно"));
-  auto* exit = new QPushButton(QStringLiteral("Выход"), this);
+  auto* exit = new QPushButton(UiText::tr("Выход"), this);
   exit->setObjectName(QStringLiteral("Exit"));
-  exit->setToolTip(QStringLiteral("Выйти и сохранить изменения"));
+  exit->setToolTip(UiText::tr("Выйти и сохранить изменения"));
   for (QPushButton* b : {update_, apply, exit}) {
     b->setAutoDefault(false);
     buttons->addWidget(b);
@@ -144,7 +143,7 @@ void DescriptionsWindow::Refill() {
   const int count = scheme.BlockCount();
   table_->setRowCount(count);
   for (int k = 1; k <= count; ++k) {
-    auto* number = new QTableWidgetItem(QStringLiteral("Блок №%1").arg(k));
+    auto* number = new QTableWidgetItem(UiText::tr("Блок №%1").arg(k));
     number->setFlags(number->flags() & ~Qt::ItemIsEditable);
     table_->setItem(k - 1, 0, number);
     table_->setItem(k - 1, 1,

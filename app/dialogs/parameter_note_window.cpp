@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "app/lang/ui_text.h"
+
 namespace zarvex::app {
 
 ParameterNoteWindow::ParameterNoteWindow(QWidget* parent) : QDialog(parent) {
@@ -14,12 +16,12 @@ ParameterNoteWindow::ParameterNoteWindow(QWidget* parent) : QDialog(parent) {
   memo->setObjectName(QStringLiteral("Memo1"));
   memo->setReadOnly(true);
   memo->setPlainText(
-      QStringLiteral("Параметры можно вводить в единицах числа пи:\n"
-                     "наберите число, а за ним \"Pi\" или \"pi\",\n"
-                     "например 0.01Pi.\n\n"
-                     "Parameters may be entered in units of pi:\n"
-                     "type a number followed by \"Pi\" or \"pi\",\n"
-                     "for example 0.01Pi."));
+      UiText::tr("Параметры можно вводить в единицах числа пи:\n"
+                 "наберите число, а за ним \"Pi\" или \"pi\",\n"
+                 "например 0.01Pi.\n\n"
+                 "Parameters may be entered in units of pi:\n"
+                 "type a number followed by \"Pi\" or \"pi\",\n"
+                 "for example 0.01Pi."));
   // The memo would swallow the keys that are meant to close the note.
   memo->installEventFilter(this);
   layout->addWidget(memo);

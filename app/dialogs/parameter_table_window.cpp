@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/lang/ui_text.h"
 #include "core/blocks/block.h"
 #include "core/blocks/catalogue.h"
 #include "core/blocks/parameter.h"
@@ -65,27 +66,28 @@ QString Q(const std::string& s) {
 
 }  // namespace
 
-ParameterTableWindow::ParameterTableWindow(Session& session, std::function<bool()> russianNames,
+ParameterTableWindow::ParameterTableWindow(Session& session,
+                                           std::function<NameLanguage()> blockNames,
                                            QWidget* parent)
-    : QDialog(parent), session_(session), russianNames_(std::move(russianNames)) {
+    : QDialog(parent), session_(session), blockNames_(std::move(blockNames)) {
   setObjectName(QStringLiteral("TGridForm"));
-  setWindowTitle(QStringLiteral("Параметры"));
+  setWindowTitle(UiText::tr("Параметры"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
 
   auto* bar = new QMenuBar(this);
-  QAction* back = bar->addAction(QStringLiteral("&Вернуться в программу"));
+  QAction* back = bar->addAction(UiText::tr("&Вернуться в программу"));
   back->setObjectName(QStringLiteral("N1"));
   connect(back, &QAction::triggered, this, &QDialog::close);
-  QMenu* options = bar->addMenu(QStringLiteral("&Опции"));
-  onTop_ = options->addAction(QStringLiteral("Всегда &сверху"));
+  QMenu* options = bar->addMenu(UiText::tr("&Опции"));
+  onTop_ = options->addAction(UiText::tr("Всегда &сверху"));
   onTop_->setObjectName(QStringLiteral("OnTop1"));
   onTop_->setCheckable(true);
   connect(onTop_, &QAction::toggled, this, &ParameterTableWindow::SetKeepOnTop);
-  QMenu* heights = options->addMenu(QStringLiteral("Высота &рядов"));
+  QMenu* heights = options->addMenu(UiText::tr("Высота &рядов"));
   auto* group = new QActionGroup(this);
-  QAction* normal = heights->addAction(QStringLiteral("&Нормальная"));
-  QAction* large = heights->addAction(QStringLiteral("&Большая"));
+  QAction* normal = heights->addAction(UiText::tr("&Нормальная"));
+  QAction* large = heights->addAction(UiText::tr("&Большая"));
   for (QAction* a : {normal, large}) {
     a->setCheckable(true);
     group->addAction(a);
@@ -95,19 +97,19 @@ ParameterTableWindow::ParameterTableWindow(Session& session, std::function<bool(
   normal->setChecked(true);
   connect(normal, &QAction::triggered, this, [this] { SetRowHeight(kNormalRowHeight); });
   connect(large, &QAction::triggered, this, [this] { SetRowHeight(kLargeRowHeight); });
-  QAction* print = bar->addAction(QStringLiteral("Печать"));
+  QAction* print = bar->addAction(UiText::tr("Печать"));
   print->setObjectName(QStringLiteral("Print1"));
   connect(print, &QAction::triggered, this, &ParameterTableWindow::Print);
   layout->setMenuBar(bar);
 
-  popupOnTop_ = new QAction(QStringLiteral("Всегда &сверху"), this);
+  popupOnTop_ = new QAction(UiText::tr("Всегда &сверху"), this);
   popupOnTop_->setCheckable(true);
   connect(popupOnTop_, &QAction::toggled, this, &ParameterTableWindow::SetKeepOnTop);
 
   table_ = new QTableWidget(0, 4, this);
   table_->setObjectName(QStringLiteral("StringGrid1"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("№ Блока"), QStringLiteral("Название"),
-                                     QStringLiteral("Параметр"), QStringLiteral("Значение")});
+  table_->setHorizontalHeaderLabels({UiText::tr("№ Блока"), UiText::tr("Название"),
+                                     UiText::tr("Параметр"), UiText::tr("Значение")});
   table_->verticalHeader()->hide();
   table_->setColumnWidth(0, kNumberWidth);
   table_->setColumnWidth(1, kNameWidth);
@@ -161,11 +163,11 @@ void ParameterTableWindow::Clear() {
 
 void ParameterTableWindow::Refresh() {
   ParameterTable rows;
-  const bool russian = !russianNames_ || russianNames_();
+  const NameLanguage language = blockNames_ ? blockNames_() : NameLanguage::kRussian;
   for (const auto& block : session_.scheme.Blocks()) {
     if (block->TypeCode() < Scheme::kFirstLargeCode) continue;
     const int code = block->TypeCode();
-    const std::string_view name = russian ? CellNameRu(code) : CellNameRo(code);
+    const std::string_view name = CellName(code, language);
     rows.OpenBlockRow(block->number, std::string(name));
     block->ListParameters(rows);
   }

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "core/lang/language.h"
+
 class QAction;
 class QTableWidget;
 
@@ -26,8 +28,8 @@ class ParameterTableWindow : public QDialog {
   static constexpr int kEmptyRows = 5;
   static constexpr int kValueColumn = 3;
 
-  // russianNames tells which block-name table the current language uses.
-  ParameterTableWindow(Session& session, std::function<bool()> russianNames,
+  // blockNames tells the language the block names are shown in.
+  ParameterTableWindow(Session& session, std::function<NameLanguage()> blockNames,
                        QWidget* parent = nullptr);
 
   // Rebuilds the rows from the block list.
@@ -51,7 +53,7 @@ class ParameterTableWindow : public QDialog {
   void SetKeepOnTop(bool on);
 
   Session& session_;
-  std::function<bool()> russianNames_;
+  std::function<NameLanguage()> blockNames_;
   QTableWidget* table_ = nullptr;
   QAction* onTop_ = nullptr;
   QAction* popupOnTop_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <system_error>
 
+#include "app/lang/ui_text.h"
 #include "app/main/main_window.h"
 #include "app/main/parameters_wiring.h"
 #include "app/port/qt_ui.h"
@@ -38,7 +39,7 @@ QString Absolute(const std::string& folderText, const fs::path& programFolder) {
 }  // namespace
 
 std::optional<QString> ChooseFolderWithDialog(QWidget* parent, const QString& start) {
-  QFileDialog dialog(parent, QStringLiteral("Задайте рабочую папку"), start);
+  QFileDialog dialog(parent, UiText::tr("Задайте рабочую папку"), start);
   dialog.setObjectName(QStringLiteral("TDirForm"));
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -48,11 +49,11 @@ std::optional<QString> ChooseFolderWithDialog(QWidget* parent, const QString& st
 
 PathWindow::PathWindow(Setup setup, QWidget* parent) : QDialog(parent), setup_(std::move(setup)) {
   setObjectName(QStringLiteral("TPathForm"));
-  setWindowTitle(QStringLiteral("Путь"));
+  setWindowTitle(UiText::tr("Путь"));
   auto* layout = new QVBoxLayout(this);
-  schemes_ = AddGroup(QStringLiteral("Схемы"), "ShmEdit", "ShmBrowse");
-  points_ = AddGroup(QStringLiteral("Диаграммы"), "PntEdit", "PntBrowse");
-  tests_ = AddGroup(QStringLiteral("Тестовые схемы"), "TestEdit", "TestBrowse");
+  schemes_ = AddGroup(UiText::tr("Схемы"), "ShmEdit", "ShmBrowse");
+  points_ = AddGroup(UiText::tr("Диаграммы"), "PntEdit", "PntBrowse");
+  tests_ = AddGroup(UiText::tr("Тестовые схемы"), "TestEdit", "TestBrowse");
   schemes_->setText(Q(setup_.current.schemes));
   points_->setText(Q(setup_.current.points));
   tests_->setText(Q(setup_.current.tests));
@@ -66,8 +67,8 @@ PathWindow::PathWindow(Setup setup, QWidget* parent) : QDialog(parent), setup_(s
     return b;
   };
   QPushButton* ok = button(QStringLiteral("&OK"), "OkBtn");
-  QPushButton* cancel = button(QStringLiteral("&Отмена"), "CancelBtn");
-  QPushButton* defaults = button(QStringLiteral("&По умолчанию"), "DefaultBtn");
+  QPushButton* cancel = button(UiText::tr("&Отмена"), "CancelBtn");
+  QPushButton* defaults = button(UiText::tr("&По умолчанию"), "DefaultBtn");
   ok->setDefault(true);
   layout->addLayout(buttons);
 
@@ -83,7 +84,7 @@ QLineEdit* PathWindow::AddGroup(const QString& caption, const char* editName,
   auto* edit = new QLineEdit(group);
   edit->setObjectName(QString::fromLatin1(editName));
   edit->setMinimumWidth(kFieldWidth);
-  auto* browse = new QPushButton(QStringLiteral("Обзор..."), group);
+  auto* browse = new QPushButton(UiText::tr("Обзор..."), group);
   browse->setObjectName(QString::fromLatin1(buttonName));
   browse->setAutoDefault(false);
   row->addWidget(edit);
@@ -119,12 +120,11 @@ void PathWindow::Defaults() {
 }
 
 QString PathWindow::Problem(const QString& group, const QString& text) const {
-  if (text.trimmed().isEmpty())
-    return QStringLiteral("Не задана папка в группе \"%1\".").arg(group);
+  if (text.trimmed().isEmpty()) return UiText::tr("Не задана папка в группе \"%1\".").arg(group);
   const QString folder = Absolute(S(text.trimmed()), setup_.programFolder);
   const QFileInfo info(folder);
-  if (!info.exists()) return QStringLiteral("Папка \"%1\" (%2) не найдена.").arg(folder, group);
-  if (!info.isDir()) return QStringLiteral("\"%1\" (%2) не является папкой.").arg(folder, group);
+  if (!info.exists()) return UiText::tr("Папка \"%1\" (%2) не найдена.").arg(folder, group);
+  if (!info.isDir()) return UiText::tr("\"%1\" (%2) не является папкой.").arg(folder, group);
   return {};
 }
 
@@ -132,9 +132,9 @@ void PathWindow::Ok() {
   const struct {
     QLineEdit* edit;
     QString group;
-  } fields[] = {{schemes_, QStringLiteral("Схемы")},
-                {points_, QStringLiteral("Диаграммы")},
-                {tests_, QStringLiteral("Тестовые схемы")}};
+  } fields[] = {{schemes_, UiText::tr("Схемы")},
+                {points_, UiText::tr("Диаграммы")},
+                {tests_, UiText::tr("Тестовые схемы")}};
   for (const auto& field : fields) {
     const QString problem = Problem(field.group, field.edit->text());
     if (problem.isEmpty()) continue;
@@ -207,7 +207,9 @@ bool PathSettings::Apply(const WorkFolders& folders) {
   written = ini->WriteString(kPathSection, kTestsKey, folders.tests) && written;
   // The folders hold for this session all the same; only the next start will not know them.
   if (!written)
-    main_.Ui().ErrorBox("Не удалось записать файл настроек \"" + ini->path().string() + "\".");
+    main_.Ui().ErrorBox(UiText::tr("Не удалось записать файл настроек \"%1\".")
+                            .arg(QString::fromStdString(ini->path().string()))
+                            .toStdString());
   return true;
 }
 

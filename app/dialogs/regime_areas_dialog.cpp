@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "app/lang/ui_text.h"
+
 namespace zarvex::app {
 namespace {
 
@@ -52,14 +54,14 @@ RegimeAreasDialog::RegimeAreasDialog(const RegimeAreasRequest& request, QWidget*
   message_->setWordWrap(true);
 
   grid_->setHorizontalHeaderItem(
-      kInitialColumn, Header(QStringLiteral("t"), QStringLiteral("Значение в начале расчёта")));
+      kInitialColumn, Header(QStringLiteral("t"), UiText::tr("Значение в начале расчёта")));
   for (int k = 0; k < RegimeAreasRequest::kMaxAreas; ++k) {
     grid_->setHorizontalHeaderItem(
         TimeColumn(k),
-        Header(QStringLiteral(">t"), QStringLiteral("Область %1: с момента времени").arg(k + 1)));
+        Header(QStringLiteral(">t"), UiText::tr("Область %1: с момента времени").arg(k + 1)));
     grid_->setHorizontalHeaderItem(
         ValueColumn(k),
-        Header(QStringLiteral("<t<t"), QStringLiteral("Область %1: значение").arg(k + 1)));
+        Header(QStringLiteral("<t<t"), UiText::tr("Область %1: значение").arg(k + 1)));
   }
   for (int row = 0; row < grid_->rowCount(); ++row) {
     const RegimeAreasRequest::Row& r = request.rows[static_cast<std::size_t>(row)];
@@ -76,25 +78,25 @@ RegimeAreasDialog::RegimeAreasDialog(const RegimeAreasRequest& request, QWidget*
   grid_->horizontalHeader()->setMinimumSectionSize(56);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Число областей"), areas_);
+  form->addRow(UiText::tr("Число областей"), areas_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &RegimeAreasDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &RegimeAreasDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(grid_, 1);
-  auto* legend = new QLabel(
-      QStringLiteral("t — значение в начале расчёта (пусто: значение из параметров блока); "
-                     ">t — момент, с которого действует область; <t<t — значение параметра "
-                     "в области, до момента следующей."),
-      this);
+  auto* legend =
+      new QLabel(UiText::tr("t — значение в начале расчёта (пусто: значение из параметров блока); "
+                            ">t — момент, с которого действует область; <t<t — значение параметра "
+                            "в области, до момента следующей."),
+                 this);
   legend->setWordWrap(true);
   layout->addWidget(legend);
   layout->addWidget(message_);
   layout->addWidget(buttons);
   if (request.rows.empty()) {
-    message_->setText(QStringLiteral(
-        "В схеме нет варьируемых параметров: отметьте их в диалоге параметров блоков."));
+    message_->setText(
+        UiText::tr("В схеме нет варьируемых параметров: отметьте их в диалоге параметров блоков."));
   }
 
   connect(areas_, &QSpinBox::valueChanged, this, &RegimeAreasDialog::ShowAreas);
@@ -120,7 +122,7 @@ bool RegimeAreasDialog::Read(RegimeAreasRequest& out) {
       const std::optional<long double> value = Number(grid_->item(row, column), ok);
       if (!ok) {
         grid_->setCurrentCell(row, column);
-        message_->setText(QStringLiteral("Неверное число: %1, столбец %2")
+        message_->setText(UiText::tr("Неверное число: %1, столбец %2")
                               .arg(grid_->verticalHeaderItem(row)->text())
                               .arg(grid_->horizontalHeaderItem(column)->text()));
         return false;

@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "app/lang/ui_text.h"
+
 namespace zarvex::app {
 namespace {
 
@@ -27,7 +29,7 @@ TestDescriptionWindow::TestDescriptionWindow(QWidget* parent) : QWidget(parent, 
   close_->setObjectName(QStringLiteral("SpeedButton1"));
   close_->setAutoRaise(true);
   close_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-  close_->setToolTip(QStringLiteral("Закрыть"));
+  close_->setToolTip(UiText::tr("Закрыть"));
   close_->setGeometry(kMargin, kMargin, kButtonSize, kButtonSize);
   connect(close_, &QToolButton::clicked, this, &QWidget::close);
   label_ = new QLabel(this);

@@ -12,6 +12,7 @@
 #include "app/dialogs/file_dialogs.h"
 #include "app/editor/editor_wiring.h"
 #include "app/editor/scheme_view.h"
+#include "app/lang/ui_text.h"
 #include "app/main/file_menu.h"
 #include "app/main/main_window.h"
 #include "app/main/status_line.h"
@@ -70,34 +71,32 @@ void AdvancedEditorView::BuildMenus() {
     item->setShortcut(keys);
     connect(item, &QAction::triggered, this, handler);
   };
-  add(*dropMenu_, "N11", QStringLiteral("Копировать"), {}, [this] {
+  add(*dropMenu_, "N11", UiText::tr("Копировать"), {}, [this] {
     advanced_.Drop(drop_, false);
     EndDrag();
   });
-  add(*dropMenu_, "N12", QStringLiteral("Переместить"), {}, [this] {
+  add(*dropMenu_, "N12", UiText::tr("Переместить"), {}, [this] {
     advanced_.Drop(drop_, true);
     EndDrag();
   });
-  add(*dropMenu_, "N14", QStringLiteral("Отменить"), {}, [this] {
+  add(*dropMenu_, "N14", UiText::tr("Отменить"), {}, [this] {
     advanced_.ClearSelection();
     EndDrag();
   });
   connect(dropMenu_, &QMenu::aboutToHide, this, [this] { dropPending_ = false; });
 
-  add(*contextMenu_, "G05", QStringLiteral("Вырезать"), QKeySequence(QStringLiteral("Ctrl+X")),
-      [this] {
-        advanced_.Cut();
-        ClearBand();
-        AfterChange();
-      });
-  add(*contextMenu_, "G", QStringLiteral("Копировать "), QKeySequence(QStringLiteral("Ctrl+C")),
+  add(*contextMenu_, "G05", UiText::tr("Вырезать"), QKeySequence(QStringLiteral("Ctrl+X")), [this] {
+    advanced_.Cut();
+    ClearBand();
+    AfterChange();
+  });
+  add(*contextMenu_, "G", UiText::tr("Копировать "), QKeySequence(QStringLiteral("Ctrl+C")),
       [this] { advanced_.Copy(); });
-  add(*contextMenu_, "N10", QStringLiteral("Вставить"), QKeySequence(QStringLiteral("Ctrl+V")),
-      [this] {
-        advanced_.Paste(CellAtPixel(lastPress_.x(), lastPress_.y()));
-        AfterChange();
-      });
-  add(*contextMenu_, "G03", QStringLiteral("Удалить"), QKeySequence(QStringLiteral("Del")), [this] {
+  add(*contextMenu_, "N10", UiText::tr("Вставить"), QKeySequence(QStringLiteral("Ctrl+V")), [this] {
+    advanced_.Paste(CellAtPixel(lastPress_.x(), lastPress_.y()));
+    AfterChange();
+  });
+  add(*contextMenu_, "G03", UiText::tr("Удалить"), QKeySequence(QStringLiteral("Del")), [this] {
     advanced_.Delete();
     ClearBand();
     AfterChange();
@@ -107,19 +106,19 @@ void AdvancedEditorView::BuildMenus() {
                             QString(),
                             {QStringLiteral("Block files (*.shm)")},
                             QStringLiteral("shm")};
-  add(*contextMenu_, "N16", QStringLiteral("Записать в файл..."), {}, [this, request] {
+  add(*contextMenu_, "N16", UiText::tr("Записать в файл..."), {}, [this, request] {
     if (const std::optional<QString> name = dialogs_.Save(request))
       advanced_.WriteBlockFileCommand(PathOf(*name));
   });
-  add(*contextMenu_, "N17", QStringLiteral("Считать из файла..."), {}, [this, request] {
+  add(*contextMenu_, "N17", UiText::tr("Считать из файла..."), {}, [this, request] {
     if (const std::optional<QString> name = dialogs_.Open(request)) {
       advanced_.ReadBlockFileCommand(PathOf(*name), CellAtPixel(lastPress_.x(), lastPress_.y()));
       AfterChange();
     }
   });
   contextMenu_->addSeparator();
-  add(*contextMenu_, "N19", QStringLiteral("Очистить экран"),
-      QKeySequence(QStringLiteral("Ctrl+Del")), [this] {
+  add(*contextMenu_, "N19", UiText::tr("Очистить экран"), QKeySequence(QStringLiteral("Ctrl+Del")),
+      [this] {
         advanced_.ClearScreenNow();
         ClearBand();
         AfterChange();

@@ -11,6 +11,7 @@
 #include "app/editor/advanced_editor_view.h"
 #include "app/editor/bank_view.h"
 #include "app/editor/scheme_view.h"
+#include "app/lang/ui_text.h"
 #include "app/main/file_menu.h"
 #include "app/main/main_window.h"
 #include "app/main/solve_wiring.h"
@@ -67,9 +68,8 @@ EditorWiring::EditorWiring(MainWindow& main, TempFolder& temp, UndoSnapshotStore
       undo_(temp.Path().toStdString()),
       advanced_(main.GetSession().scheme, main.Ui(), editor_, undo_) {
   numLock_ =
-      AddLockItem(main, "NumLockCrossing", QStringLiteral("Пересечение без соединения (Num Lock)"));
-  scrollLock_ =
-      AddLockItem(main, "ScrollLockEraser", QStringLiteral("Стирание линий (Scroll Lock)"));
+      AddLockItem(main, "NumLockCrossing", UiText::tr("Пересечение без соединения (Num Lock)"));
+  scrollLock_ = AddLockItem(main, "ScrollLockEraser", UiText::tr("Стирание линий (Scroll Lock)"));
   keys_ = new KeyTranslation(*numLock_, *scrollLock_, this);
 
   QAction* arrows = main.Action(QStringLiteral("N23"));

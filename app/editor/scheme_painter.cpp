@@ -159,7 +159,7 @@ std::vector<SchemePainter::PlacedLabel> SchemePainter::LabelsOf(int number, int 
   if (!labels_.showNames) return placed;
   const bool sameSide = labels_.namesAbove == labels_.descriptionsAbove;
   if (sameSide && describe) return placed;
-  const std::string_view name = labels_.romanianNames ? CellNameRo(code) : CellNameRu(code);
+  const std::string_view name = CellName(code, labels_.names);
   const QString text =
       QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + QLatin1Char(' ');
   const int offset = labels_.namesAbove ? kAboveOffset : kBelowOffset;

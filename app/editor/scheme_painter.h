@@ -7,6 +7,7 @@
 
 #include "app/editor/element_painter.h"
 #include "app/pictograms/pictogram_fonts.h"
+#include "core/lang/language.h"
 
 namespace zarvex {
 class Scheme;
@@ -22,7 +23,8 @@ struct LabelSettings {
   bool namesAbove = false;
   bool descriptionsAbove = false;
   int fontPoints = PictogramFonts::kDefaultLabelPoints;
-  bool romanianNames = false;
+  // The language of the block names; Russian until the interface language is applied.
+  NameLanguage names = NameLanguage::kRussian;
 };
 
 // The scheme as pictures on a surface: the whole redraw, the cells a change touched, and the

@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/lang/ui_text.h"
+
 namespace zarvex::app {
 namespace {
 
@@ -33,7 +35,7 @@ const QString kHelpOnHelp = QStringLiteral("how_to_use_help.html");
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("HelpBrowser"));
-  setWindowTitle(QStringLiteral("ZARVEX Help"));
+  setWindowTitle(UiText::tr("ZARVEX Help"));
   auto* layout = new QVBoxLayout(this);
   auto* bar = new QHBoxLayout();
   const auto button = [this, bar](const char* name, const QString& text) {
@@ -44,12 +46,12 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QDialog(parent) {
     return b;
   };
   QPushButton* contents = button("ContentsBtn", QStringLiteral("&Contents"));
-  QPushButton* back = button("BackBtn", QStringLiteral("&Back"));
+  QPushButton* back = button("BackBtn", UiText::tr("&Back"));
   searchField_ = new QLineEdit(this);
   searchField_->setObjectName(QStringLiteral("SearchEdit"));
   searchField_->setPlaceholderText(QStringLiteral("Search for..."));
   bar->addWidget(searchField_, 1);
-  QPushButton* search = button("SearchBtn", QStringLiteral("&Search"));
+  QPushButton* search = button("SearchBtn", UiText::tr("&Search"));
   layout->addLayout(bar);
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(QStringLiteral("HelpText"));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/help/help_browser.h"
+#include "app/lang/ui_text.h"
 #include "core/config/help_context.h"
 #include "core/config/test_schemes.h"
 
@@ -12,15 +13,15 @@ namespace zarvex::app {
 HelpPopup::HelpPopup(HelpBrowser& help, QWidget* parent) : QMenu(parent), help_(help) {
   setObjectName(QStringLiteral("PopupMenuHelp"));
   openMenu = [](QMenu& menu, QPoint global) { menu.popup(global); };
-  name_ = addAction(QStringLiteral("Denumirea elementului"));
+  name_ = addAction(UiText::tr("Denumirea elementului"));
   name_->setObjectName(QStringLiteral("Denumirea"));
-  tests_ = addAction(QStringLiteral("&Загрузить тестовую схему"));
+  tests_ = addAction(UiText::tr("&Загрузить тестовую схему"));
   tests_->setObjectName(QStringLiteral("Tests1"));
   descriptionSeparator_ = addSeparator();
-  description_ = addAction(QStringLiteral("&Описание"));
+  description_ = addAction(UiText::tr("&Описание"));
   description_->setObjectName(QStringLiteral("Description1"));
   addSeparator();
-  QAction* about = addAction(QStringLiteral("&About Help"));
+  QAction* about = addAction(UiText::tr("&About Help"));
   about->setObjectName(QStringLiteral("AboutHelp1"));
 
   connect(name_, &QAction::triggered, this, [this] {

@@ -8,6 +8,7 @@
 #include "app/dialogs/test_description_window.h"
 #include "app/editor/scheme_view.h"
 #include "app/help/help_popup.h"
+#include "app/lang/block_names.h"
 #include "app/main/language_wiring.h"
 #include "app/main/main_window.h"
 #include "app/main/parameters_wiring.h"
@@ -81,11 +82,9 @@ void TestSchemeCommands::SchemeClicked(QPoint pixel, Qt::MouseButton button) {
   const CellPos cell = CellAtPixel(pixel.x(), pixel.y());
   const int code = scheme.CellCode(cell.x, cell.y);
   if (!Scheme::IsLargeCode(code)) return;
-  const std::string_view name =
-      parameters_.Languages().State().russianBlockNames ? CellNameRu(code) : CellNameRo(code);
-  parameters_.HelpMenu().OpenFor(
-      code, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), QCursor::pos(),
-      HelpPopup::Source::kScheme);
+  parameters_.HelpMenu().OpenFor(code,
+                                 ShownBlockName(code, parameters_.Languages().State().BlockNames()),
+                                 QCursor::pos(), HelpPopup::Source::kScheme);
 }
 
 }  // namespace zarvex::app

@@ -1,11 +1,13 @@
 #include "app/main/about_window.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/lang/ui_text.h"
 #include "app/main/splash_picture.h"
 
 namespace zarvex::app {
@@ -20,29 +22,38 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
   auto* picture = new QLabel(pages);
   picture->setPixmap(QPixmap::fromImage(SplashPicture(devicePixelRatioF())));
   picture->setAlignment(Qt::AlignCenter);
-  pages->addTab(picture, QStringLiteral("О программе"));
+  pages->addTab(picture, UiText::tr("О программе"));
 
   auto* developers = new QLabel(pages);
   developers->setText(
-      QStringLiteral("ZARVEX for Linux\n\n"
-                     "The ZARVEX project: the scheme model and its files, the block catalogue,\n"
-                     "the simulation and analyses, and the Qt program."));
+      UiText::tr("ZARVEX for Linux\n\n"
+                 "The ZARVEX project: the scheme model and its files, the block catalogue,\n"
+                 "the simulation and analyses, and the Qt program."));
   developers->setAlignment(Qt::AlignCenter);
-  pages->addTab(developers, QStringLiteral("Разработчики"));
+  pages->addTab(developers, UiText::tr("Разработчики"));
 
-  auto* versions = new QLabel(pages);
-  versions->setText(
-      QStringLiteral("Version %1\n\n"
-                     "The desktop program on Qt: the main window, the scheme view with its\n"
-                     "pictograms and zoom, the bank of blocks, and the file commands.")
-          .arg(QStringLiteral(ZARVEX_VERSION)));
-  versions->setAlignment(Qt::AlignCenter);
-  pages->addTab(versions, QStringLiteral("Версии"));
+  versions_ = new QLabel(pages);
+  ShowVersion();
+  versions_->setAlignment(Qt::AlignCenter);
+  pages->addTab(versions_, UiText::tr("Версии"));
 
   layout->addWidget(pages);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+}
+
+void AboutWindow::ShowVersion() {
+  versions_->setText(
+      UiText::tr("Version %1\n\n"
+                 "The desktop program on Qt: the main window, the scheme view with its\n"
+                 "pictograms and zoom, the bank of blocks, and the file commands.")
+          .arg(QStringLiteral(ZARVEX_VERSION)));
+}
+
+void AboutWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) ShowVersion();
+  QDialog::changeEvent(event);
 }
 
 }  // namespace zarvex::app

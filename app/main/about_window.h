@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QLabel;
+
 namespace zarvex::app {
 
 // "O...": the picture of the program, its contributors and its versions, on three pages.
@@ -10,6 +12,15 @@ class AboutWindow : public QDialog {
 
  public:
   explicit AboutWindow(QWidget* parent = nullptr);
+
+ protected:
+  // The version line carries the number, so a new language writes it anew.
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ShowVersion();
+
+  QLabel* versions_ = nullptr;
 };
 
 }  // namespace zarvex::app

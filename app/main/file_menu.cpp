@@ -8,6 +8,7 @@
 
 #include "app/dialogs/file_dialogs.h"
 #include "app/editor/scheme_view.h"
+#include "app/lang/ui_text.h"
 #include "app/main/snapshot_store.h"
 #include "app/port/prompts.h"
 #include "core/blocks/payload.h"
@@ -63,8 +64,8 @@ void FileMenu::RememberFolder(const std::optional<QString>& chosen) {
 bool FileMenu::SaveQuestion(QMessageBox::StandardButtons buttons) {
   Scheme& scheme = session_.scheme;
   if (scheme.saved) return true;
-  const QMessageBox::StandardButton answer =
-      prompts_.Ask(QMessageBox::Question, Q(kAskSaveCaption), Q(kAskSaveText), buttons);
+  const QMessageBox::StandardButton answer = prompts_.Ask(
+      QMessageBox::Question, CoreText(kAskSaveCaption), CoreText(kAskSaveText), buttons);
   if (answer == QMessageBox::Cancel) return false;
   if (answer == QMessageBox::Yes) {
     Save();
@@ -160,7 +161,8 @@ void FileMenu::Save() {
   host_.LeaveAdvancedEditor();
   switch (DecideSave(scheme.fileName)) {
     case SaveAction::kRefuseTestScheme:
-      prompts_.Message(QMessageBox::Warning, Q(kTestSchemeCaption), Q(kTestSchemeText));
+      prompts_.Message(QMessageBox::Warning, CoreText(kTestSchemeCaption),
+                       CoreText(kTestSchemeText));
       return;
     case SaveAction::kRefuse:
       return;

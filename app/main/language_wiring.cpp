@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/editor/scheme_view.h"
+#include "app/lang/ui_text.h"
 #include "app/main/main_window.h"
 #include "app/main/speed_bar.h"
 #include "app/main/window_set.h"
@@ -115,15 +116,21 @@ void LanguageWiring::Choose(Language language) {
 }
 
 void LanguageWiring::ApplyToWindows(Language language) {
+  // The translation first: the language tables then put their own captions on top.
+  translator_.Switch(language);
   if (QAction* item = main_.Action(QString::fromLatin1(RadioItem(language))))
     item->setChecked(true);
+  // The tables' texts pass through the translation too: a text an earlier language left behind
+  // (Russian menu hints, a caption Romanian leaves as it is) then reads in this one.
   for (const auto& [control, text] : state_.captions)
-    ApplyCaption(control, Q(text));
+    ApplyCaption(control, CoreText(text));
   for (const auto& [control, text] : state_.hints)
-    ApplyHint(control, Q(text));
+    ApplyHint(control, CoreText(text));
   // After the tables: the viewer's caption carries the graph's title behind the viewer's name.
   windows_.Viewer().ShowLanguage();
-  main_.Labels().romanianNames = !state_.russianBlockNames;
+  main_.Labels().names = state_.BlockNames();
+  if (QAction* item = main_.Action(QStringLiteral("RussianBlockNames1")))
+    item->setChecked(state_.keepRussianBlockNames);
   main_.View().RedrawScheme();
 }
 
@@ -131,8 +138,18 @@ void LanguageWiring::ReadLanguage() {
   if (ini_ == nullptr) return;
   // Another window may have written the file since.
   ini_->Reload();
-  for (const Language language : zarvex::ReadLanguage(*ini_))
-    SetLanguage(language);
+  state_.keepRussianBlockNames = ReadRussianBlockNames(*ini_);
+  // The settings accumulate in the state; the windows need only the last one.
+  const std::vector<Language> languages = zarvex::ReadLanguage(*ini_);
+  for (const Language language : languages)
+    state_.Apply(zarvex::SetLanguage(language));
+  if (!languages.empty()) ApplyToWindows(languages.back());
+}
+
+void LanguageWiring::KeepRussianBlockNames(bool keep) {
+  state_.keepRussianBlockNames = keep;
+  if (ini_ != nullptr) WriteRussianBlockNames(*ini_, keep);
+  ApplyToWindows(state_.checked);
 }
 
 void LanguageWiring::WriteLanguage() {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/lang/interface_translator.h"
 #include "core/config/ini_file.h"
 #include "core/lang/interface_texts.h"
 
@@ -31,6 +32,10 @@ class LanguageWiring {
 
   [[nodiscard]] const InterfaceLanguage& State() const { return state_; }
 
+  // The option keeping the Russian block names in every language: applied to the labels and
+  // written to the INI file at once.
+  void KeepRussianBlockNames(bool keep);
+
  private:
   void ApplyToWindows(Language language);
   void ApplyCaption(const std::string& control, const QString& text);
@@ -41,6 +46,7 @@ class LanguageWiring {
   WindowSet& windows_;
   ProfileFile* ini_;
   InterfaceLanguage& state_;
+  InterfaceTranslator translator_;
 };
 
 }  // namespace zarvex::app

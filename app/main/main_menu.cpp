@@ -6,7 +6,9 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include "app/main/language_wiring.h"
 #include "app/main/main_window.h"
+#include "app/main/parameters_wiring.h"
 #include "app/main/status_clock.h"
 
 namespace zarvex::app {
@@ -120,6 +122,7 @@ constexpr MenuItem kItems[] = {
     {"EnglishLang", "Lang1", "&English", "", kOn, "lang", [](W& w, bool) { w.ChooseLanguage(kEnglish); }},
     {"RussianLang", "Lang1", "&Russian", "", kCheck, "lang", [](W& w, bool) { w.ChooseLanguage(kRussian); }},
     {"RomanianLang", "Lang1", "R&omanian", "", kCheck, "lang", [](W& w, bool) { w.ChooseLanguage(kRomanian); }},
+    {"RussianBlockNames1", "Lang1", "Russian &Block Names", "", kSep | kCheck, nullptr, [](W& w, bool on) { w.Parts().parameters.Languages().KeepRussianBlockNames(on); }},
 
     {"Help1", nullptr, "&Help", "", kSub, nullptr, nullptr},
     {"Contents1", "Help1", "&Contents", "", 0, nullptr, [](W& w, bool) { w.ShowHelp(kHelpContents); }},

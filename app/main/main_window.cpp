@@ -21,6 +21,8 @@
 #include "app/editor/bank_view.h"
 #include "app/editor/editor_wiring.h"
 #include "app/editor/scheme_view.h"
+#include "app/lang/block_names.h"
+#include "app/lang/ui_text.h"
 #include "app/main/about_window.h"
 #include "app/main/main_menu.h"
 #include "app/main/parameters_wiring.h"
@@ -112,8 +114,7 @@ void MainWindow::BuildLayout() {
     if (button == Qt::LeftButton) TakeFromBank(code);
   });
   connect(bank_, &BankView::bigBankHovered, this, [this](int code) {
-    const std::string_view name = CellNameRu(code);
-    status_->ShowBlockName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    status_->ShowBlockName(ShownBlockName(code, session_->language.BlockNames()));
     session_->scheme.saved = false;
   });
 }
@@ -390,7 +391,7 @@ void MainWindow::PressEnter() {
 void MainWindow::ShowStepKind(bool variable) {
   session_->stepMode = variable ? StepMode::kVariable : StepMode::kConstant;
   menu_->Menu(QStringLiteral("Step1"))
-      ->setTitle(variable ? QStringLiteral("Шаг: Переменный") : QStringLiteral("Шаг: Постоянный"));
+      ->setTitle(variable ? UiText::tr("Шаг: Переменный") : UiText::tr("Шаг: Постоянный"));
 }
 
 void MainWindow::Analyse(SolveCode code) {
@@ -622,8 +623,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   bool leaveMode = true;
   if (!session_->scheme.saved) {
     const QMessageBox::StandardButton answer = services_.prompts.Ask(
-        QMessageBox::Question, QString::fromUtf8(kAskSaveCaption.data(), kAskSaveCaption.size()),
-        QString::fromUtf8(kAskSaveText.data(), kAskSaveText.size()),
+        QMessageBox::Question, CoreText(kAskSaveCaption), CoreText(kAskSaveText),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel) {
       event->ignore();

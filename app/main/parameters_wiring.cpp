@@ -10,6 +10,7 @@
 #include "app/editor/bank_view.h"
 #include "app/help/help_browser.h"
 #include "app/help/help_popup.h"
+#include "app/lang/block_names.h"
 #include "app/main/language_wiring.h"
 #include "app/main/main_window.h"
 #include "app/main/sweep_wiring.h"
@@ -47,9 +48,7 @@ ParameterFeatures::ParameterFeatures(MainWindow& main, WindowSet& windows,
   helpPopup_->mode = [this] { return main_.GetSession().scheme.mode; };
   connect(&main.Bank(), &BankView::bigBankClicked, this, [this](int code, Qt::MouseButton button) {
     if (button != Qt::RightButton) return;
-    const std::string_view name =
-        languages_->State().russianBlockNames ? CellNameRu(code) : CellNameRo(code);
-    helpPopup_->OpenFor(code, QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+    helpPopup_->OpenFor(code, ShownBlockName(code, languages_->State().BlockNames()),
                         QCursor::pos());
   });
 

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/lang/ui_text.h"
+
 namespace zarvex::app {
 
 PlaceholderWindow::PlaceholderWindow(const QString& className, const QString& caption,
@@ -12,7 +14,7 @@ PlaceholderWindow::PlaceholderWindow(const QString& className, const QString& ca
   setObjectName(className);
   setWindowTitle(caption);
   auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel(tr("This window is not available yet."), this);
+  auto* label = new QLabel(UiText::tr("This window is not available yet."), this);
   label->setAlignment(Qt::AlignCenter);
   label->setMinimumSize(320, 80);
   layout->addWidget(label);

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
+#include "app/lang/ui_text.h"
 #include "app/main/main_window.h"
 #include "app/main/speed_glyphs.h"
 
@@ -46,18 +47,18 @@ SpeedBar::SpeedBar(MainWindow& window, QWidget* parent)
   // Cut, Copy, Paste and Del act in the advanced editor only, which connects them itself.
   // clang-format off
   static const Entry kButtons[] = {
-      {"NewBtn", Glyph::kNew, "New|", false, [](W& w, bool) { w.NewFromSpeedBar(); }},
-      {"OpenBtn", Glyph::kOpen, "Open|", false, [](W& w, bool) { w.OpenScheme(); }},
-      {"SaveBtn", Glyph::kSave, "Save|", true, [](W& w, bool) { w.SaveScheme(); }},
-      {"EditBtn", Glyph::kEdit, "Edit|", false, [](W& w, bool) { w.EditFromSpeedBar(); }},
-      {"BankBtn", Glyph::kBank, "Bank|", false, [](W& w, bool) { w.BankFromSpeedBar(); }},
-      {"RunBtn", Glyph::kRun, "Run|", false, [](W& w, bool) { w.RunFromSpeedBar(); }},
-      {"SolveBtn", Glyph::kSolve, "Solve|", true, [](W& w, bool) { w.SolveFromSpeedBar(); }},
-      {"UndoBtn", Glyph::kUndo, "Отменить действие", false, [](W& w, bool) { w.Undo(); }},
-      {"RedoBtn", Glyph::kRedo, "Вернуть действие", true, [](W& w, bool) { w.Redo(); }},
-      {"CutBtn", Glyph::kCut, "Cut|", false, nullptr},
-      {"CopyBtn", Glyph::kCopy, "Copy|", false, nullptr},
-      {"PasteBtn", Glyph::kPaste, "Paste|", false, nullptr},
+      {"NewBtn", Glyph::kNew, QT_TRANSLATE_NOOP("ZARVEX", "New|"), false, [](W& w, bool) { w.NewFromSpeedBar(); }},
+      {"OpenBtn", Glyph::kOpen, QT_TRANSLATE_NOOP("ZARVEX", "Open|"), false, [](W& w, bool) { w.OpenScheme(); }},
+      {"SaveBtn", Glyph::kSave, QT_TRANSLATE_NOOP("ZARVEX", "Save|"), true, [](W& w, bool) { w.SaveScheme(); }},
+      {"EditBtn", Glyph::kEdit, QT_TRANSLATE_NOOP("ZARVEX", "Edit|"), false, [](W& w, bool) { w.EditFromSpeedBar(); }},
+      {"BankBtn", Glyph::kBank, QT_TRANSLATE_NOOP("ZARVEX", "Bank|"), false, [](W& w, bool) { w.BankFromSpeedBar(); }},
+      {"RunBtn", Glyph::kRun, QT_TRANSLATE_NOOP("ZARVEX", "Run|"), false, [](W& w, bool) { w.RunFromSpeedBar(); }},
+      {"SolveBtn", Glyph::kSolve, QT_TRANSLATE_NOOP("ZARVEX", "Solve|"), true, [](W& w, bool) { w.SolveFromSpeedBar(); }},
+      {"UndoBtn", Glyph::kUndo, QT_TRANSLATE_NOOP("ZARVEX", "Отменить действие"), false, [](W& w, bool) { w.Undo(); }},
+      {"RedoBtn", Glyph::kRedo, QT_TRANSLATE_NOOP("ZARVEX", "Вернуть действие"), true, [](W& w, bool) { w.Redo(); }},
+      {"CutBtn", Glyph::kCut, QT_TRANSLATE_NOOP("ZARVEX", "Cut|"), false, nullptr},
+      {"CopyBtn", Glyph::kCopy, QT_TRANSLATE_NOOP("ZARVEX", "Copy|"), false, nullptr},
+      {"PasteBtn", Glyph::kPaste, QT_TRANSLATE_NOOP("ZARVEX", "Paste|"), false, nullptr},
       {"DelBtn", Glyph::kDelete, "", true, nullptr},
       {"editor", Glyph::kEditor, "", true, [](W& w, bool on) { w.SetAdvancedEditor(on); }},
   };
@@ -69,10 +70,10 @@ SpeedBar::SpeedBar(MainWindow& window, QWidget* parent)
   }
   QToolButton* parameters =
       Add("SpeedButton1", QString(), window, [](W& w, bool) { w.ShowParameterTable(); });
-  parameters->setText(QStringLiteral("Параметры"));
+  parameters->setText(UiText::tr("Параметры"));
   parameters->setToolButtonStyle(Qt::ToolButtonTextOnly);
   layout->addWidget(Bevel(this));
-  Add("ExitBtn", QStringLiteral("Exit"), window, [](W& w, bool) {
+  Add("ExitBtn", QString::fromUtf8(QT_TRANSLATE_NOOP("ZARVEX", "Exit")), window, [](W& w, bool) {
     w.close();
   })->setIcon(SpeedGlyph(Glyph::kExit));
   layout->addStretch(1);
@@ -111,8 +112,9 @@ void SpeedBar::SetHint(const QString& name, const QString& hint) {
   QToolButton* button = Button(name);
   if (button == nullptr) return;
   hints_.insert(name, hint);
-  button->setToolTip(hintsShown_ ? ShortHint(hint) : QString());
-  button->setStatusTip(LongHint(hint));
+  const QString shown = UiText::tr(hint.toUtf8().constData());
+  button->setToolTip(hintsShown_ ? ShortHint(shown) : QString());
+  button->setStatusTip(LongHint(shown));
 }
 
 void SpeedBar::SetHintsShown(bool shown) {

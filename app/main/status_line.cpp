@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <utility>
 
+#include "app/lang/retranslation.h"
+#include "app/lang/ui_text.h"
+
 namespace zarvex::app {
 namespace {
 
@@ -57,7 +60,8 @@ StatusLine::StatusLine(QWidget* parent)
 }
 
 void StatusLine::SetMode(const QString& mode) {
-  count_->setText(mode);
+  // The mode's name is a translation source: "Edit" reads "Редактор" in Russian.
+  SetUiText(count_, mode);
 }
 
 QString StatusLine::Mode() const {
@@ -102,7 +106,7 @@ void StatusLine::ShowHint(const QString& hint) {
 
 void StatusLine::ShowBlockName(const QString& name) {
   StyleInfo(kBlockNamePoints, true, kAqua);
-  info_->setText(QStringLiteral(" Блок : ") + name);
+  info_->setText(UiText::tr(" Блок : ") + name);
 }
 
 void StatusLine::SetInfo(const QString& text) {

@@ -78,7 +78,7 @@ void WindowSet::Create(MainWindow& main) {
   preview_ = add(new PrintPreviewWindow(parent));
   parameterTable_ = add(new ParameterTableWindow(
       main.GetSession(),
-      [&main] { return main.Parts().parameters.Languages().State().russianBlockNames; }, parent));
+      [&main] { return main.Parts().parameters.Languages().State().BlockNames(); }, parent));
   pointsTable_ = add(new PointsTableWindow(parent));
   optimisation_ = add(new OptimisationWindow(main.GetSession(), main.Keys(), parent));
   main.Ui().MutableWindows().openOptimisation = [this](int block) {

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/lang/ui_text.h"
 #include "app/port/pending_key.h"
 #include "core/analysis/varied_characteristic.h"
 #include "core/optim/run_optimisation.h"
@@ -31,18 +32,23 @@ constexpr int kVarColumnWidth = 64;
 constexpr int kParameterColumnWidth = 113;
 constexpr int kValueDigits = 9;
 
-const char* const kCriteria[] = {"Integral(e^2)", "Int(e^2+tau^2*(de/dt)^2)",
-                                 "Maximum",       "T1max(c)",
-                                 "Integral(x^2)", "User Criterion"};
-const char* const kMethods[] = {"Poisk &2",  "Poisk &4",  "&Nelder-Mid",
-                                "&Huk-Jivs", "&Gradient", "Coordinate &Down"};
+const char* const kCriteria[] = {QT_TRANSLATE_NOOP("ZARVEX", "Integral(e^2)"),
+                                 QT_TRANSLATE_NOOP("ZARVEX", "Int(e^2+tau^2*(de/dt)^2)"),
+                                 QT_TRANSLATE_NOOP("ZARVEX", "Maximum"),
+                                 QT_TRANSLATE_NOOP("ZARVEX", "T1max(c)"),
+                                 QT_TRANSLATE_NOOP("ZARVEX", "Integral(x^2)"),
+                                 QT_TRANSLATE_NOOP("ZARVEX", "User Criterion")};
+const char* const kMethods[] = {
+    QT_TRANSLATE_NOOP("ZARVEX", "Poisk &2"),    QT_TRANSLATE_NOOP("ZARVEX", "Poisk &4"),
+    QT_TRANSLATE_NOOP("ZARVEX", "&Nelder-Mid"), QT_TRANSLATE_NOOP("ZARVEX", "&Huk-Jivs"),
+    QT_TRANSLATE_NOOP("ZARVEX", "&Gradient"),   QT_TRANSLATE_NOOP("ZARVEX", "Coordinate &Down")};
 
 QGroupBox* RadioGroup(const QString& caption, const char* const* items, int count,
                       QButtonGroup* group, QWidget* parent) {
   auto* box = new QGroupBox(caption, parent);
   auto* layout = new QVBoxLayout(box);
   for (int i = 0; i < count; ++i) {
-    auto* radio = new QRadioButton(QString::fromUtf8(items[i]), box);
+    auto* radio = new QRadioButton(UiText::tr(items[i]), box);
     group->addButton(radio, i);
     layout->addWidget(radio);
   }
@@ -68,16 +74,16 @@ OptimisationWindow::OptimisationWindow(Session& session, PendingKey& keys, QWidg
   criteriaPage->setObjectName(QStringLiteral("TabSheet1"));
   auto* criteriaLayout = new QHBoxLayout(criteriaPage);
   criteria_ = new QButtonGroup(this);
-  QGroupBox* criterionBox = RadioGroup(QStringLiteral("С&riteria"), kCriteria,
-                                       kDialogCriterionCount, criteria_, criteriaPage);
+  QGroupBox* criterionBox = RadioGroup(UiText::tr("С&riteria"), kCriteria, kDialogCriterionCount,
+                                       criteria_, criteriaPage);
   criterionBox->setObjectName(QStringLiteral("CriterionRadioGroup"));
   methods_ = new QButtonGroup(this);
   methodBox_ =
-      RadioGroup(QStringLiteral("&Method"), kMethods, kSearchMethodCount, methods_, criteriaPage);
+      RadioGroup(UiText::tr("&Method"), kMethods, kSearchMethodCount, methods_, criteriaPage);
   methodBox_->setObjectName(QStringLiteral("MethodRadioGroup"));
   criteriaLayout->addWidget(criterionBox);
   criteriaLayout->addWidget(methodBox_);
-  pages_->addTab(criteriaPage, QStringLiteral("Criteria"));
+  pages_->addTab(criteriaPage, UiText::tr("Criteria"));
 
   auto* userPage = new QWidget(pages_);
   userPage->setObjectName(QStringLiteral("TabSheet2"));
@@ -98,14 +104,14 @@ OptimisationWindow::OptimisationWindow(Session& session, PendingKey& keys, QWidg
   userLayout->addWidget(userFunc_);
   userLayout->addWidget(userGrid_);
   userLayout->addWidget(userError_);
-  pages_->addTab(userPage, QStringLiteral("User Criterion"));
+  pages_->addTab(userPage, UiText::tr("User Criterion"));
 
   progress_ = new QLabel(this);
   progress_->setObjectName(QStringLiteral("ProgressLabel"));
-  optimize_ = new QPushButton(QStringLiteral("&Optimize"), this);
+  optimize_ = new QPushButton(UiText::tr("&Optimize"), this);
   optimize_->setObjectName(QStringLiteral("Button3"));
   optimize_->setDefault(true);
-  cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+  cancel_ = new QPushButton(UiText::tr("&Cancel"), this);
   cancel_->setObjectName(QStringLiteral("Button4"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(progress_, 1);

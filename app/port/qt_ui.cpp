@@ -7,6 +7,7 @@
 
 #include "app/dialogs/regime_areas_dialog.h"
 #include "app/editor/scheme_view.h"
+#include "app/lang/ui_text.h"
 #include "app/main/status_line.h"
 #include "app/port/pending_key.h"
 #include "app/port/prompts.h"
@@ -34,21 +35,21 @@ void QtUi::Attach(StatusLine& status, SchemeView& view, QWidget& window) {
 }
 
 void QtUi::ErrorBox(const std::string& text) {
-  prompts_.Message(QMessageBox::Critical, QStringLiteral("Ошибка"), Q(text));
+  prompts_.Message(QMessageBox::Critical, UiText::tr("Ошибка"), CoreText(text));
 }
 
 void QtUi::InfoBox(const std::string& text) {
-  prompts_.Message(QMessageBox::Information, QStringLiteral("Сообщение"), Q(text));
+  prompts_.Message(QMessageBox::Information, UiText::tr("Сообщение"), CoreText(text));
 }
 
 bool QtUi::Confirm(const std::string& text, const std::string& caption) {
-  const QString title = caption.empty() ? QStringLiteral("Confirm") : Q(caption);
-  return prompts_.Ask(QMessageBox::Question, title, Q(text),
+  const QString title = caption.empty() ? UiText::tr("Confirm") : CoreText(caption);
+  return prompts_.Ask(QMessageBox::Question, title, CoreText(text),
                       QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 void QtUi::ShowStatus(const std::string& text) {
-  if (status_ != nullptr) status_->ShowStatus(Q(text));
+  if (status_ != nullptr) status_->ShowStatus(CoreText(text));
 }
 
 std::optional<int> QtUi::PollKey() {
@@ -87,12 +88,12 @@ void QtUi::Progress(double fraction, const std::string& text) {
   }
   if (!progress_) {
     progress_ = std::make_unique<QProgressDialog>(window_);
-    progress_->setWindowTitle(QStringLiteral("Progress"));
+    progress_->setWindowTitle(UiText::tr("Progress"));
     progress_->setRange(0, kProgressSteps);
     progress_->setCancelButton(nullptr);
     progress_->setMinimumDuration(0);
   }
-  progress_->setLabelText(Q(text));
+  progress_->setLabelText(CoreText(text));
   progress_->setValue(static_cast<int>(fraction * kProgressSteps));
 }
 
@@ -114,13 +115,14 @@ int QtUi::AskCriterion(bool menuShown) {
   if (!menuShown) {
     QMenu menu(window_);
     menu.setObjectName(QStringLiteral("PopupMenuOptim"));
-    const std::pair<const char*, int> items[] = {{"Integral(e^2)", 40},
-                                                 {"Int(e^2+tau^2*(de/dt)^2)", 41},
-                                                 {"Maximum", 42},
-                                                 {"T1max(c)", 44},
-                                                 {"Integral(x^2)", 45}};
+    const std::pair<const char*, int> items[] = {
+        {QT_TRANSLATE_NOOP("ZARVEX", "Integral(e^2)"), 40},
+        {QT_TRANSLATE_NOOP("ZARVEX", "Int(e^2+tau^2*(de/dt)^2)"), 41},
+        {QT_TRANSLATE_NOOP("ZARVEX", "Maximum"), 42},
+        {QT_TRANSLATE_NOOP("ZARVEX", "T1max(c)"), 44},
+        {QT_TRANSLATE_NOOP("ZARVEX", "Integral(x^2)"), 45}};
     for (const auto& [caption, code] : items)
-      menu.addAction(QString::fromUtf8(caption))->setData(code);
+      menu.addAction(UiText::tr(caption))->setData(code);
     const QPoint at =
         window_ != nullptr ? window_->geometry().topLeft() + kMenuOffset : kMenuOffset;
     if (const QAction* chosen = menu.exec(at)) answer = chosen->data().toInt();
@@ -144,7 +146,13 @@ int QtUi::ShowGraphs(const GraphRequest& request) {
 }
 
 void QtUi::SetMethodText(MethodArea area, const std::vector<std::string>& lines) {
-  if (windows_.methodText) windows_.methodText(area, lines);
+  if (!windows_.methodText) return;
+  // The fixed lines of a method's report follow the language; lines with numbers stay.
+  std::vector<std::string> shown;
+  shown.reserve(lines.size());
+  for (const std::string& line : lines)
+    shown.push_back(CoreText(line).toStdString());
+  windows_.methodText(area, shown);
 }
 
 void QtUi::DrawSchemeText(int x, int y, const std::string& text, int colour) {

@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "app/editor/line_art_image.h"
+#include "app/lang/ui_text.h"
 #include "app/port/replacing_write.h"
 
 namespace zarvex::app {
@@ -31,8 +32,8 @@ namespace {
 constexpr double kScreenDpi = 96.0;
 constexpr int kTopGap = 2;
 constexpr int kMinZoom = 10;
-const QString kPageWidth = QStringLiteral("Page Width");
-const QString kWholePage = QStringLiteral("Whole Page");
+const QString kPageWidth = UiText::tr("Page Width");
+const QString kWholePage = UiText::tr("Whole Page");
 
 int Scaled(int value, int percent) {
   return static_cast<int>(std::lround(value * percent / 100.0));
@@ -126,13 +127,12 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget* parent)
   setObjectName(QStringLiteral("TPrePrnForm"));
   setWindowTitle(QStringLiteral("Preview"));
   auto* bar = new QHBoxLayout;
-  QPushButton* print = AddButton(bar, this, "PrintBtn", QStringLiteral("Print"));
+  QPushButton* print = AddButton(bar, this, "PrintBtn", UiText::tr("Print"));
   QPushButton* setup = AddButton(bar, this, "PrintSetBtn", QStringLiteral("Printer Setup"));
-  QPushButton* pdf = AddButton(bar, this, "PdfBtn", QStringLiteral("Print to PDF"));
-  QPushButton* copy = AddButton(bar, this, "CopyBtn", QStringLiteral("Copy to Clipboard"));
-  QPushButton* paste = AddButton(bar, this, "PasteBtn", QStringLiteral("Paste from Clipboard"));
-  QPushButton* editor =
-      AddButton(bar, this, "SpeedButton1", QStringLiteral("Открыть рисунок в Paint"));
+  QPushButton* pdf = AddButton(bar, this, "PdfBtn", UiText::tr("Print to PDF"));
+  QPushButton* copy = AddButton(bar, this, "CopyBtn", UiText::tr("Copy to Clipboard"));
+  QPushButton* paste = AddButton(bar, this, "PasteBtn", UiText::tr("Paste from Clipboard"));
+  QPushButton* editor = AddButton(bar, this, "SpeedButton1", UiText::tr("Открыть рисунок в Paint"));
   zoomBox_ = AddZoomBox(
       bar, this, "ZoomComboBox", QStringLiteral("Page Zoom"),
       {QStringLiteral("150%"), QStringLiteral("100%"), QStringLiteral("75%"), QStringLiteral("50%"),
@@ -157,8 +157,8 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget* parent)
   connect(print, &QPushButton::clicked, this, &PrintPreviewWindow::Print);
   connect(setup, &QPushButton::clicked, this, &PrintPreviewWindow::PrinterSetup);
   connect(pdf, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF"),
-                                                      QString(), QStringLiteral("PDF (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(this, UiText::tr("Print to PDF"), QString(),
+                                                      QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty()) PrintToPdf(path);
   });
   connect(copy, &QPushButton::clicked, this, &PrintPreviewWindow::CopyToClipboard);
@@ -223,7 +223,7 @@ void PrintPreviewWindow::RescaleShown() {
   // Shrinking by 10000 / (picture zoom · page zoom) gives the picture at both zooms at once.
   QProgressDialog progress(this);
   progress.setWindowTitle(language_ != nullptr && *language_ == Language::kRussian
-                              ? QStringLiteral("Прогресс")
+                              ? UiText::tr("Прогресс")
                               : QStringLiteral("Progress"));
   progress.setCancelButton(nullptr);
   progress.setWindowModality(Qt::WindowModal);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/lang/ui_text.h"
 #include "core/ui/ui.h"
 
 namespace zarvex::app {
@@ -23,14 +24,12 @@ RegulatorsWindow::RegulatorsWindow(Ui& ui, QWidget* parent) : QDialog(parent), u
   setWindowTitle(QStringLiteral("Regulators Main Calculating"));
   auto* layout = new QGridLayout(this);
   const std::array<QString, 6> lawTexts{
-      QStringLiteral("P    regulator"),  QStringLiteral("PI   regulator"),
-      QStringLiteral("PID regulator"),   QStringLiteral("P    regulator "),
-      QStringLiteral("PI   regulator "), QStringLiteral("PID regulator ")};
+      UiText::tr("P    regulator"),  UiText::tr("PI   regulator"),  UiText::tr("PID regulator"),
+      UiText::tr("P    regulator "), UiText::tr("PI   regulator "), UiText::tr("PID regulator ")};
   const std::array<QString, 3> resultNames{QStringLiteral("k"), QStringLiteral("ti"),
                                            QStringLiteral("td")};
   for (int r = 0; r < 2; ++r) {
-    auto* box =
-        new QGroupBox(r == 0 ? QStringLiteral("Regulator 1") : QStringLiteral("Regulator 2"), this);
+    auto* box = new QGroupBox(r == 0 ? UiText::tr("Regulator 1") : UiText::tr("Regulator 2"), this);
     auto* boxLayout = new QGridLayout(box);
     auto* group = new QButtonGroup(box);
     for (int i = 0; i < kLawsPerRegulator; ++i) {
@@ -52,7 +51,7 @@ RegulatorsWindow::RegulatorsWindow(Ui& ui, QWidget* parent) : QDialog(parent), u
   }
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("BitBtn1"));
-  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  auto* close = new QPushButton(UiText::tr("Close"), this);
   close->setObjectName(QStringLiteral("BitBtn2"));
   layout->addWidget(ok_, 1, 0);
   layout->addWidget(close, 1, 1);

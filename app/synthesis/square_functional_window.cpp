@@ -10,6 +10,7 @@
 #include <cmath>
 #include <complex>
 
+#include "app/lang/ui_text.h"
 #include "app/synthesis/grid_cells.h"
 #include "core/synthesis/square_functional.h"
 #include "core/synthesis/square_functional_method.h"
@@ -46,7 +47,7 @@ void LayRoots(QTableWidget& grid, int count) {
 void LayResult(QTableWidget& grid, int count, int first) {
   grid.setRowCount(2);
   grid.setColumnCount(count + 1);
-  SetCell(grid, 0, 1, QStringLiteral("Coeficients"));
+  SetCell(grid, 0, 1, UiText::tr("Coeficients"));
   for (int i = 1; i <= count; ++i) {
     SetCell(grid, i, 0, QStringLiteral("T%1").arg(first + i - 1));
     SetCell(grid, i, 1, QString());
@@ -59,9 +60,9 @@ SquareFunctionalWindow::SquareFunctionalWindow(Ui& ui, QWidget* parent) : QDialo
   setObjectName(QStringLiteral("TFormIntegral"));
   setWindowTitle(QStringLiteral("Square Functional Calculation"));
   auto* layout = new QGridLayout(this);
-  byCoefficients_ = new QRadioButton(QStringLiteral("Coeficients"), this);
+  byCoefficients_ = new QRadioButton(UiText::tr("Coeficients"), this);
   byCoefficients_->setObjectName(QStringLiteral("RadioButton1"));
-  byRoots_ = new QRadioButton(QStringLiteral("Roots"), this);
+  byRoots_ = new QRadioButton(UiText::tr("Roots"), this);
   byRoots_->setObjectName(QStringLiteral("RadioButton2"));
   byRoots_->setChecked(true);
   order_ = new QLineEdit(this);
@@ -70,21 +71,21 @@ SquareFunctionalWindow::SquareFunctionalWindow(Ui& ui, QWidget* parent) : QDialo
   result_ = MakeGrid(QStringLiteral("StringGrid2"), this);
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("BitBtn1"));
-  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  auto* close = new QPushButton(UiText::tr("Close"), this);
   close->setObjectName(QStringLiteral("BitBtn2"));
-  solve_ = new QPushButton(QStringLiteral("Solve"), this);
+  solve_ = new QPushButton(UiText::tr("Solve"), this);
   solve_->setObjectName(QStringLiteral("Button1"));
   for (QPushButton* b : {ok_, close, solve_})
     b->setAutoDefault(false);
 
   layout->addWidget(byCoefficients_, 0, 0);
   layout->addWidget(byRoots_, 0, 1);
-  layout->addWidget(new QLabel(QStringLiteral("Roots number /  Polinom order"), this), 1, 0);
+  layout->addWidget(new QLabel(UiText::tr("Roots number /  Polinom order"), this), 1, 0);
   layout->addWidget(order_, 1, 1);
-  layout->addWidget(new QLabel(QStringLiteral("Caracteristic Polinom Roots/Coeficients"), this), 2,
-                    0, 1, 3);
+  layout->addWidget(new QLabel(UiText::tr("Caracteristic Polinom Roots/Coeficients"), this), 2, 0,
+                    1, 3);
   layout->addWidget(input_, 3, 0, 1, 3);
-  layout->addWidget(new QLabel(QStringLiteral("Square Functional Coeficients"), this), 4, 0, 1, 3);
+  layout->addWidget(new QLabel(UiText::tr("Square Functional Coeficients"), this), 4, 0, 1, 3);
   layout->addWidget(result_, 5, 0, 1, 3);
   layout->addWidget(ok_, 6, 0);
   layout->addWidget(solve_, 6, 1);

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <cmath>
 
+#include "app/lang/ui_text.h"
 #include "app/synthesis/grid_cells.h"
 #include "app/synthesis/regulators_window.h"
 #include "core/ui/ui.h"
@@ -24,7 +25,7 @@ constexpr int kValuesRow = 1;
 void FillGrid(QTableWidget& grid, int order) {
   grid.setColumnCount(1);
   grid.setColumnCount(order + 2);
-  SetCell(grid, 0, kValuesRow, QStringLiteral("Coeficients"));
+  SetCell(grid, 0, kValuesRow, UiText::tr("Coeficients"));
   for (int i = 0; i <= order; ++i) {
     SetCell(grid, i + 1, kHeadingsRow, QStringLiteral("C%1").arg(i));
     SetCell(grid, i + 1, kValuesRow, QStringLiteral("1"));
@@ -40,9 +41,8 @@ SystemParametersWindow::SystemParametersWindow(Ui& ui, RegulatorsWindow& regulat
   setWindowTitle(QStringLiteral("System Parameters"));
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   auto* layout = new QGridLayout(this);
-  const std::array<QString, 4> captions{
-      QStringLiteral("M1(s) order"), QStringLiteral("N1(s) order"), QStringLiteral("M3(s) order"),
-      QStringLiteral("N3(s) order")};
+  const std::array<QString, 4> captions{UiText::tr("M1(s) order"), UiText::tr("N1(s) order"),
+                                        UiText::tr("M3(s) order"), UiText::tr("N3(s) order")};
   for (int section = 0; section < 2; ++section) {
     auto* panel = new QGroupBox(section == 0 ? QStringLiteral("W1") : QStringLiteral("W3"), this);
     auto* panelLayout = new QGridLayout(panel);
@@ -63,9 +63,9 @@ SystemParametersWindow::SystemParametersWindow(Ui& ui, RegulatorsWindow& regulat
     }
     layout->addWidget(panel, 0, section);
   }
-  next_ = new QPushButton(QStringLiteral("Next >>"), this);
+  next_ = new QPushButton(UiText::tr("Next >>"), this);
   next_->setObjectName(QStringLiteral("Button1"));
-  auto* back = new QPushButton(QStringLiteral("<< Back"), this);
+  auto* back = new QPushButton(UiText::tr("<< Back"), this);
   back->setObjectName(QStringLiteral("Button2"));
   // Enter in an order box must not press a button.
   next_->setAutoDefault(false);

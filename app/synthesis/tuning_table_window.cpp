@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/lang/ui_text.h"
 #include "app/synthesis/grid_cells.h"
 #include "core/ui/ui.h"
 
@@ -21,16 +22,16 @@ constexpr int kKrRow = 2;
 
 TuningTableWindow::TuningTableWindow(Ui& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
   setObjectName(QStringLiteral("TForm2"));
-  setWindowTitle(QStringLiteral("Синтез регулятора"));
+  setWindowTitle(UiText::tr("Синтез регулятора"));
   auto* layout = new QVBoxLayout(this);
-  auto* title = new QLabel(QStringLiteral("Значения &Кр при различных &Ти"), this);
+  auto* title = new QLabel(UiText::tr("Значения &Кр при различных &Ти"), this);
   grid_ = new QTableWidget(kRows, kDefaultColumns, this);
   grid_->setObjectName(QStringLiteral("strgr2"));
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   title->setBuddy(grid_);
-  graph_ = new QPushButton(QStringLiteral("Показать график"), this);
+  graph_ = new QPushButton(UiText::tr("Показать график"), this);
   graph_->setObjectName(QStringLiteral("BitBtn1"));
   layout->addWidget(title);
   layout->addWidget(grid_);

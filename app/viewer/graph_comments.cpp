@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/editor/palette.h"
+#include "app/lang/ui_text.h"
 
 namespace zarvex::app {
 namespace {
@@ -69,7 +70,7 @@ void GraphComments::SetFontChooser(std::function<std::optional<QFont>(const QFon
 
 QLabel* GraphComments::Create() {
   ++created_;
-  auto* label = new QLabel(QStringLiteral("Комментарий %1").arg(created_), &picture_);
+  auto* label = new QLabel(UiText::tr("Комментарий %1").arg(created_), &picture_);
   label->setObjectName(QStringLiteral("Label%1").arg(created_));
   label->setProperty(kCommentProperty, true);
   label->setAutoFillBackground(false);

@@ -27,6 +27,8 @@
 
 #include "app/dialogs/file_dialogs.h"
 #include "app/editor/palette.h"
+#include "app/lang/retranslation.h"
+#include "app/lang/ui_text.h"
 #include "app/port/asking_window.h"
 #include "app/port/replacing_write.h"
 #include "app/printing/print_preview_window.h"
@@ -242,9 +244,8 @@ void GraphViewerWindow::BuildWindow() {
     return button;
   };
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(post(QStringLiteral("EscBtn"), QStringLiteral("&Esc"), viewer_key::kEscape));
-  buttons->addWidget(
-      post(QStringLiteral("DeleteBtn"), QStringLiteral("&Delete"), viewer_key::kDelete));
+  buttons->addWidget(post(QStringLiteral("EscBtn"), UiText::tr("&Esc"), viewer_key::kEscape));
+  buttons->addWidget(post(QStringLiteral("DeleteBtn"), UiText::tr("&Delete"), viewer_key::kDelete));
   buttons->addWidget(
       post(QStringLiteral("MagnifierBtn"), QStringLiteral("&Magnifier"), viewer_key::kMagnifier));
   pointButton_ = post(QStringLiteral("PointBtn"), QStringLiteral("•"), viewer_key::kEnter);
@@ -265,7 +266,7 @@ void GraphViewerWindow::BuildWindow() {
   }
   connect(stepDown_, &QToolButton::clicked, this, [this] { PostKey(viewer_key::kDown); });
   connect(stepUp_, &QToolButton::clicked, this, [this] { PostKey(viewer_key::kUp); });
-  auto* points = new QPushButton(QStringLiteral("&Points"), this);
+  auto* points = new QPushButton(UiText::tr("&Points"), this);
   points->setObjectName(QStringLiteral("PointsBtn"));
   points->setFocusPolicy(Qt::NoFocus);
   connect(points, &QPushButton::clicked, this, [this] {
@@ -275,7 +276,7 @@ void GraphViewerWindow::BuildWindow() {
     services_.pointsTable->raise();
   });
   buttons->addWidget(points);
-  arithmeticButton_ = new QPushButton(QStringLiteral("&Arithmetic"), this);
+  arithmeticButton_ = new QPushButton(UiText::tr("&Arithmetic"), this);
   arithmeticButton_->setObjectName(QStringLiteral("ArithmeticBtn"));
   arithmeticButton_->setCheckable(true);
   arithmeticButton_->setFocusPolicy(Qt::NoFocus);
@@ -339,15 +340,15 @@ void GraphViewerWindow::BuildMenu(QMenuBar* bar) {
   add(file, QStringLiteral("SaveAs1"), QStringLiteral("Save &As..."), [this] {
     SaveAs();
   })->setVisible(false);
-  add(file, QStringLiteral("ExportPng1"), QStringLiteral("Export picture as P&NG..."), [this] {
+  add(file, QStringLiteral("ExportPng1"), UiText::tr("Export picture as P&NG..."), [this] {
     ExportWithDialog(QStringLiteral("PNG images (*.png)"), QStringLiteral("png"),
                      &GraphViewerWindow::ExportPng);
   });
-  add(file, QStringLiteral("ExportSvg1"), QStringLiteral("Export picture as S&VG..."), [this] {
+  add(file, QStringLiteral("ExportSvg1"), UiText::tr("Export picture as S&VG..."), [this] {
     ExportWithDialog(QStringLiteral("SVG images (*.svg)"), QStringLiteral("svg"),
                      &GraphViewerWindow::ExportSvg);
   });
-  add(file, QStringLiteral("ExportCsv1"), QStringLiteral("Export curve as &CSV..."), [this] {
+  add(file, QStringLiteral("ExportCsv1"), UiText::tr("Export curve as &CSV..."), [this] {
     ExportWithDialog(QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"),
                      &GraphViewerWindow::ExportCsv);
   });
@@ -355,18 +356,18 @@ void GraphViewerWindow::BuildMenu(QMenuBar* bar) {
   add(file, QStringLiteral("PrintPreview1"), QStringLiteral("Print Pre&view..."),
       [this] { PrintPreview(); });
   add(file, QStringLiteral("Print1"), QStringLiteral("&Print..."), [this] { Print(); });
-  add(file, QStringLiteral("PrintPdf1"), QStringLiteral("Print to P&DF..."), [this] {
+  add(file, QStringLiteral("PrintPdf1"), UiText::tr("Print to P&DF..."), [this] {
     ExportWithDialog(QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"),
                      &GraphViewerWindow::PrintToPdf);
   });
-  add(file, QStringLiteral("PrinterSetup1"), QStringLiteral("P&rint Setup..."),
+  add(file, QStringLiteral("PrinterSetup1"), UiText::tr("P&rint Setup..."),
       [this] { PrinterSetup(); });
   file->addSeparator();
   add(file, QStringLiteral("Exit1"), QStringLiteral("E&xit"),
       [this] { PostKey(viewer_key::kEscape); });
 
   QMenu* view = bar->addMenu(QStringLiteral("&View"));
-  unwrapped_ = view->addAction(QStringLiteral("Unwrapped phase"));
+  unwrapped_ = view->addAction(UiText::tr("Unwrapped phase"));
   unwrapped_->setObjectName(QStringLiteral("UnwrappedPhase1"));
   unwrapped_->setCheckable(true);
   unwrapped_->setEnabled(false);
@@ -689,7 +690,8 @@ void GraphViewerWindow::UpdateButtons() {
   for (int slot = 1; slot <= CurveSlots::kCount; ++slot) {
     QPushButton* button = SlotButton(slot);
     // Observer curves start with a tab; a button shows the name without it.
-    button->setText(QString::fromStdString(Slots().ButtonText(slot)).trimmed());
+    // An empty slot's "Пусто" is a translation source; a curve's name is shown as it is.
+    SetUiText(button, QString::fromStdString(Slots().ButtonText(slot)).trimmed());
     button->setChecked(slot == Slots().Current());
   }
   const bool named = Slots().Filled(Slots().Current());

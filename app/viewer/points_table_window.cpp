@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/lang/ui_text.h"
 #include "core/text/number_format.h"
 
 namespace zarvex::app {
@@ -31,7 +32,7 @@ QString General(double v) {
 PointsTableWindow::PointsTableWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("TPntGridForm"));
-  setWindowTitle(QStringLiteral("Точки"));
+  setWindowTitle(UiText::tr("Точки"));
   table_ = new QTableWidget(1, 3, this);
   table_->setObjectName(QStringLiteral("PntGrid"));
   table_->setHorizontalHeaderLabels(
@@ -48,7 +49,7 @@ PointsTableWindow::PointsTableWindow(QWidget* parent)
 
   auto* bar = new QMenuBar(this);
   QMenu* view = bar->addMenu(QStringLiteral("&View"));
-  QAction* onTop = view->addAction(QStringLiteral("Always on &top"));
+  QAction* onTop = view->addAction(UiText::tr("Always on &top"));
   onTop->setCheckable(true);
   onTop->setChecked(true);
   connect(onTop, &QAction::toggled, this, [this](bool on) {
@@ -56,17 +57,17 @@ PointsTableWindow::PointsTableWindow(QWidget* parent)
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
     if (visible) show();
   });
-  connect(view->addAction(QStringLiteral("Top &right")), &QAction::triggered, this, [this] {
+  connect(view->addAction(UiText::tr("Top &right")), &QAction::triggered, this, [this] {
     if (const QScreen* s = screen()) move(s->availableGeometry().right() - width(), 0);
   });
-  connect(view->addAction(QStringLiteral("Top &left")), &QAction::triggered, this, [this] {
+  connect(view->addAction(UiText::tr("Top &left")), &QAction::triggered, this, [this] {
     if (const QScreen* s = screen()) move(s->availableGeometry().left(), 0);
   });
-  connect(view->addAction(QStringLiteral("&Normal rows")), &QAction::triggered, this,
+  connect(view->addAction(UiText::tr("&Normal rows")), &QAction::triggered, this,
           [this] { SetRowHeight(kNormalRowHeight); });
-  connect(view->addAction(QStringLiteral("&Large rows")), &QAction::triggered, this,
+  connect(view->addAction(UiText::tr("&Large rows")), &QAction::triggered, this,
           [this] { SetRowHeight(kLargeRowHeight); });
-  connect(bar->addAction(QStringLiteral("&Graph")), &QAction::triggered, this,
+  connect(bar->addAction(UiText::tr("&Graph")), &QAction::triggered, this,
           [this] { Q_EMIT viewerWanted(); });
 
   auto* layout = new QVBoxLayout(this);

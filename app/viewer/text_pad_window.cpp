@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/lang/ui_text.h"
 #include "app/main/window_set.h"
 
 namespace zarvex::app {
@@ -26,10 +27,10 @@ TextPadWindow::TextPadWindow(const QString& className, const QString& caption, Q
   memo_->setObjectName(QStringLiteral("Memo1"));
   // The memo would keep Esc to itself; the pad closes on it wherever the focus is.
   memo_->installEventFilter(this);
-  auto* clear = new QPushButton(QStringLiteral("&Новый"), this);
+  auto* clear = new QPushButton(UiText::tr("&Новый"), this);
   clear->setObjectName(QStringLiteral("NewPadBtn"));
   connect(clear, &QPushButton::clicked, this, &TextPadWindow::Clear);
-  auto* font = new QPushButton(QStringLiteral("Шрифт"), this);
+  auto* font = new QPushButton(UiText::tr("Шрифт"), this);
   font->setObjectName(QStringLiteral("FontPadBtn"));
   connect(font, &QPushButton::clicked, this, &TextPadWindow::ChooseFont);
   auto* buttons = new QHBoxLayout;

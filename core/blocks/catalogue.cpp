@@ -102,13 +102,14 @@ enum Flag : unsigned {
   kCorrect = 128U,  // Space opens the correction
 };
 
-constexpr KindInfo Row(int code, std::string_view nameRu, int inputs,
+constexpr KindInfo Row(int code, std::string_view nameRu, std::string_view nameEn, int inputs,
                        std::span<const ParameterSpec> parameters, std::span<const S> saved,
                        int helpContext, int bankGroup, unsigned flags, BlockFactory factory,
                        std::string_view nameRo = {}) {
   KindInfo k;
   k.code = static_cast<std::uint8_t>(code);
   k.nameRu = nameRu;
+  k.nameEn = nameEn;
   k.nameRo = nameRo;
   k.inputs = static_cast<std::uint8_t>(inputs);
   k.parameters = parameters;
@@ -158,147 +159,147 @@ constexpr std::span<const S> kNoS;
 
 // clang-format off
 constexpr std::array<KindInfo, kLastKindCode - kFirstKindCode + 1> kKinds = {
-//  code  name in the bank                          in  parameters       saved     help  group  flags
-Row(17, "Блок суммирования",                          3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, &MakeSummationBlock, "Blocul sumarii"),
+//  code  name in the bank                          English name                            in  parameters       saved     help  group  flags
+Row(17, "Блок суммирования",                          "Summation block",                      3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, &MakeSummationBlock, "Blocul sumarii"),
 Subtraction(
-Row(18, "Блок вычитания",                             3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, &MakeSubtractionBlock, "Blocul scadere"), InputOrder::kMinusFirst, true, false),
+Row(18, "Блок вычитания",                             "Subtraction block",                    3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, &MakeSubtractionBlock, "Blocul scadere"), InputOrder::kMinusFirst, true, false),
 Subtraction(
-Row(19, "Блок вычитания",                             3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, &MakeSubtractionBlock, "Blocul scadere"), InputOrder::kMinusFirst, false, true),
+Row(19, "Блок вычитания",                             "Subtraction block",                    3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, &MakeSubtractionBlock, "Blocul scadere"), InputOrder::kMinusFirst, false, true),
 Subtraction(
-Row(20, "Блок вычитания",                             3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, &MakeSubtractionBlock, "Blocul scadere"), InputOrder::kPlusFirst, true, true),
-Row(21, "Блок перемножения",                          3, kNo,             kNoS,        2, kOneCell, kAlg, &MakeMultiplicationBlock, "Blocul inmultire"),
-Row(22, "Апериодическое звено",                       1, kGainTimeNu,     kSave012,   22,  2, kDyn | kPoly | kOneIn, &MakeAperiodicLink),
-Row(23, "Реальное дифференцирующее звено",            1, kGainTimeNu,     kSave012,   20,  2, kDyn | kPoly | kOneIn, &MakeRealDifferentiatingLink),
-Row(24, "Интегро-дифференцирующее звено",             1, kTaTbNu,         kSave012,   24,  2, kDyn | kPoly | kOneIn, &MakeIntegroDifferentiatingLink),
-Row(25, "ПИ-регулятор",                               1, kTimeNu,         kSave01,    32,  2, kDyn | kPoly | kOneIn, &MakePiRegulator),
-Row(26, "Колебательное звено",                        1, kOscillatory,    kSave201,   26,  2, kDyn | kPoly | kOneIn, &MakeOscillatoryLink),
-Row(27, "Интегрирующее звено",                        1, kGainNu,         kSave01,    14,  2, kDyn | kPoly | kOneIn, &MakeIntegratingLink),
+Row(20, "Блок вычитания",                             "Subtraction block",                    3, kNo,             kNoS,        2, kOneCell, kAlg | kPoly, &MakeSubtractionBlock, "Blocul scadere"), InputOrder::kPlusFirst, true, true),
+Row(21, "Блок перемножения",                          "Multiplication block",                 3, kNo,             kNoS,        2, kOneCell, kAlg, &MakeMultiplicationBlock, "Blocul inmultire"),
+Row(22, "Апериодическое звено",                       "Aperiodic link",                       1, kGainTimeNu,     kSave012,   22,  2, kDyn | kPoly | kOneIn, &MakeAperiodicLink),
+Row(23, "Реальное дифференцирующее звено",            "Real differentiating link",            1, kGainTimeNu,     kSave012,   20,  2, kDyn | kPoly | kOneIn, &MakeRealDifferentiatingLink),
+Row(24, "Интегро-дифференцирующее звено",             "Integro-differentiating link",         1, kTaTbNu,         kSave012,   24,  2, kDyn | kPoly | kOneIn, &MakeIntegroDifferentiatingLink),
+Row(25, "ПИ-регулятор",                               "PI regulator",                         1, kTimeNu,         kSave01,    32,  2, kDyn | kPoly | kOneIn, &MakePiRegulator),
+Row(26, "Колебательное звено",                        "Oscillatory link",                     1, kOscillatory,    kSave201,   26,  2, kDyn | kPoly | kOneIn, &MakeOscillatoryLink),
+Row(27, "Интегрирующее звено",                        "Integrating link",                     1, kGainNu,         kSave01,    14,  2, kDyn | kPoly | kOneIn, &MakeIntegratingLink),
 TransferFunction(
-Row(28, "Произвольное звено",                         1, kNo,             kNoS,       36,  2, kDyn | kPoly | kOneIn, &MakeTransferFunctionBlock)),
-Row(29, "Идеальное дифференцирующее звено",           1, kNo,             kNoS,       16,  2, kConst | kDyn | kPoly | kOneIn, &MakeIdealDifferentiatingLink),
-Row(30, "Усилитель",                                  1, kLowerK,         kSave0,     18,  2, kAlg | kPoly | kOneIn, &MakeAmplifier),
-Row(31, "Звено запаздывания",                         1, kTime,           kSave0,     28,  2, kConst | kDyn | kPoly | kOneIn, &MakeDelayLink),
-Row(32, "Инвертор",                                   1, kNo,             kNoS,       34,  2, kAlg | kPoly | kOneIn, &MakeInverter),
-Row(33, "Ступенчатое воздействие",                    0, kStep,           kSave0,     66, 12, kPoly, &MakeStepSource),
-Row(34, "Гармоническое воздействие",                  0, kHarmonic,       kSave210,   68, 12, kConst | kPoly, &MakeHarmonicSource),
-Row(35, "Случайное воздействие",                      0, kRandom,         kSave0,     76, 12, kPoly, &MakeRandomSource),
-Row(36, "Дельта-функция",                             0, kNo,             kNoS,       72, 12, kConst | kPoly, &MakeDeltaSource),
-Row(37, "Линейно изменяющееся воздействие",           0, kRamp,           kSave0,     74, 12, kPoly, &MakeRampSource),
-Row(38, "Модуль",                                     1, kNo,             kNoS,       60,  9, kAlg | kOneIn, &MakeStaticFunction),
-Row(39, "Импульсный элемент",                         1, kBareTime,       kSave0,     82,  9, kConst | kAlg | kOneIn, &MakeImpulseElement),
-Row(40, "",                                           1, kDampedOscillation, kSave210, kNone, 9, kAlg | kOneIn, &MakeDampedOscillationSource),
-Row(41, "Запоминающее Устройство",                    1, kMemoryTime,     kSave0,     84,  9, kConst | kAlg | kOneIn, &MakeMemoryDevice),
-Row(42, "Формирователь импульсов 2 рода",             1, kPulseShaper,    kSave01,  kNone, 9, kAlg | kOneIn, &MakePulseShaper),
-Row(43, "Парабола",                                   1, kUpperK,         kSave0,     62,  9, kAlg | kOneIn, &MakeStaticFunction),
-Row(44, "Триггер",                                    1, kToggle,         kSave10,    80,  9, kConst | kAlg | kOneIn, &MakeToggle),
-Row(45, "Люфт",                                       1, kBacklash,       kSave01,    64,  9, kConst | kAlg | kOneIn, &MakeBacklash),
+Row(28, "Произвольное звено",                         "Arbitrary link",                       1, kNo,             kNoS,       36,  2, kDyn | kPoly | kOneIn, &MakeTransferFunctionBlock)),
+Row(29, "Идеальное дифференцирующее звено",           "Ideal differentiating link",           1, kNo,             kNoS,       16,  2, kConst | kDyn | kPoly | kOneIn, &MakeIdealDifferentiatingLink),
+Row(30, "Усилитель",                                  "Amplifier",                            1, kLowerK,         kSave0,     18,  2, kAlg | kPoly | kOneIn, &MakeAmplifier),
+Row(31, "Звено запаздывания",                         "Delay link",                           1, kTime,           kSave0,     28,  2, kConst | kDyn | kPoly | kOneIn, &MakeDelayLink),
+Row(32, "Инвертор",                                   "Inverter",                             1, kNo,             kNoS,       34,  2, kAlg | kPoly | kOneIn, &MakeInverter),
+Row(33, "Ступенчатое воздействие",                    "Step input",                           0, kStep,           kSave0,     66, 12, kPoly, &MakeStepSource),
+Row(34, "Гармоническое воздействие",                  "Harmonic input",                       0, kHarmonic,       kSave210,   68, 12, kConst | kPoly, &MakeHarmonicSource),
+Row(35, "Случайное воздействие",                      "Random input",                         0, kRandom,         kSave0,     76, 12, kPoly, &MakeRandomSource),
+Row(36, "Дельта-функция",                             "Delta function",                       0, kNo,             kNoS,       72, 12, kConst | kPoly, &MakeDeltaSource),
+Row(37, "Линейно изменяющееся воздействие",           "Ramp input",                           0, kRamp,           kSave0,     74, 12, kPoly, &MakeRampSource),
+Row(38, "Модуль",                                     "Absolute value",                       1, kNo,             kNoS,       60,  9, kAlg | kOneIn, &MakeStaticFunction),
+Row(39, "Импульсный элемент",                         "Impulse element",                      1, kBareTime,       kSave0,     82,  9, kConst | kAlg | kOneIn, &MakeImpulseElement),
+Row(40, "",                                           "",                                     1, kDampedOscillation, kSave210, kNone, 9, kAlg | kOneIn, &MakeDampedOscillationSource),
+Row(41, "Запоминающее Устройство",                    "Memory device",                        1, kMemoryTime,     kSave0,     84,  9, kConst | kAlg | kOneIn, &MakeMemoryDevice),
+Row(42, "Формирователь импульсов 2 рода",             "Second-kind pulse shaper",             1, kPulseShaper,    kSave01,  kNone, 9, kAlg | kOneIn, &MakePulseShaper),
+Row(43, "Парабола",                                   "Parabola",                             1, kUpperK,         kSave0,     62,  9, kAlg | kOneIn, &MakeStaticFunction),
+Row(44, "Триггер",                                    "Toggle",                               1, kToggle,         kSave10,    80,  9, kConst | kAlg | kOneIn, &MakeToggle),
+Row(45, "Люфт",                                       "Backlash",                             1, kBacklash,       kSave01,    64,  9, kConst | kAlg | kOneIn, &MakeBacklash),
 TransferFunction(
-Row(46, "Звено коррекции",                            1, kNo,             kNoS,       86,  5, kDyn | kPoly | kOneIn | kCorrect, &MakeTransferFunctionBlock)),
-Row(47, "Блок оптимизации",                           1, kNo,             kNoS,       78,  5, kAlg | kOneIn, &MakeOptimisationBlock),
-Row(48, "Преобразователь аналог-логика",              1, kUpperK,         kSave0,    214,  5, kConst | kAlg | kOneIn, &MakeLogicGate),
-Row(49, "Универсальный инвертор",                     1, kInverter,       kSave012,   92,  2, kDyn | kPoly | kOneIn, &MakeStaticFunction),
-Row(50, "Управляемый интегратор",                     3, kGainNu,         kSave01,   234,  2, kDyn | kPoly, &MakeControlledIntegrator),
-Row(51, "Управляемый интегратор",                     3, kGainNu,         kSave01,   232,  2, kDyn | kPoly, &MakeControlledIntegrator),
-Row(52, "Нормально замкнутый контакт реле",           3, kNo,             kNoS,      236,  2, kDyn | kPoly, &MakeRelayContact),
-Row(53, "Нормально разомкнутый контакт реле",         3, kNo,             kNoS,      238,  2, kDyn | kPoly, &MakeRelayContact),
+Row(46, "Звено коррекции",                            "Correction link",                      1, kNo,             kNoS,       86,  5, kDyn | kPoly | kOneIn | kCorrect, &MakeTransferFunctionBlock)),
+Row(47, "Блок оптимизации",                           "Optimisation block",                   1, kNo,             kNoS,       78,  5, kAlg | kOneIn, &MakeOptimisationBlock),
+Row(48, "Преобразователь аналог-логика",              "Analogue-to-logic converter",          1, kUpperK,         kSave0,    214,  5, kConst | kAlg | kOneIn, &MakeLogicGate),
+Row(49, "Универсальный инвертор",                     "Universal inverter",                   1, kInverter,       kSave012,   92,  2, kDyn | kPoly | kOneIn, &MakeStaticFunction),
+Row(50, "Управляемый интегратор",                     "Controlled integrator",                3, kGainNu,         kSave01,   234,  2, kDyn | kPoly, &MakeControlledIntegrator),
+Row(51, "Управляемый интегратор",                     "Controlled integrator",                3, kGainNu,         kSave01,   232,  2, kDyn | kPoly, &MakeControlledIntegrator),
+Row(52, "Нормально замкнутый контакт реле",           "Normally closed relay contact",        3, kNo,             kNoS,      236,  2, kDyn | kPoly, &MakeRelayContact),
+Row(53, "Нормально разомкнутый контакт реле",         "Normally open relay contact",          3, kNo,             kNoS,      238,  2, kDyn | kPoly, &MakeRelayContact),
 Selector(
-Row(54, "Селектор дополнительного входа",             1, kNo,             kNoS,      246,  7, kDyn | kPoly | kOneIn, &MakeAdditionalInputSelector), 1),
+Row(54, "Селектор дополнительного входа",             "Additional input selector",            1, kNo,             kNoS,      246,  7, kDyn | kPoly | kOneIn, &MakeAdditionalInputSelector), 1),
 Selector(
-Row(55, "Селектор дополнительного входа",             1, kNo,             kNoS,      246,  7, kDyn | kPoly | kOneIn, &MakeAdditionalInputSelector), 2),
+Row(55, "Селектор дополнительного входа",             "Additional input selector",            1, kNo,             kNoS,      246,  7, kDyn | kPoly | kOneIn, &MakeAdditionalInputSelector), 2),
 Selector(
-Row(56, "Селектор дополнительного входа",             1, kNo,             kNoS,      246,  7, kPoly, &MakeAdditionalInputSelector), 3),
+Row(56, "Селектор дополнительного входа",             "Additional input selector",            1, kNo,             kNoS,      246,  7, kPoly, &MakeAdditionalInputSelector), 3),
 Selector(
-Row(57, "Селектор дополнительного входа",             1, kNo,             kNoS,      246,  7, kPoly, &MakeAdditionalInputSelector), 4),
+Row(57, "Селектор дополнительного входа",             "Additional input selector",            1, kNo,             kNoS,      246,  7, kPoly, &MakeAdditionalInputSelector), 4),
 Selector(
-Row(58, "Селектор дополнительного входа",             1, kNo,             kNoS,      246,  7, kPoly, &MakeAdditionalInputSelector), 5),
+Row(58, "Селектор дополнительного входа",             "Additional input selector",            1, kNo,             kNoS,      246,  7, kPoly, &MakeAdditionalInputSelector), 5),
 Selector(
-Row(59, "Селектор дополнительного входа",             1, kNo,             kNoS,      246,  7, kPoly, &MakeAdditionalInputSelector), 6),
-Row(60, "Блок частотных характеристик",               1, kNo,             kNoS,      100,  8, kAnalysis, &MakeFrequencyBlock),
-Row(61, "",                                           3, kNo,             kNoS,    kNone,  8, 0, &MakeXyRecorderBlock),
-Row(62, "Блок временных характеристик",               3, kNo,             kNoS,       96,  8, 0, &MakeTimeCharacteristicBlock),
-Row(63, "Фазовая плоскость",                          1, kNo,             kNoS,       98,  8, kInOut, &MakePhasePlaneBlock),
-Row(64, "Звено с управляемым запаздыванием",          3, kTime,           kSave0,     30,  2, kConst | kDyn | kPoly, &MakeControlledDelayLink),
-Row(65, "Блок обратной пропоциональности",            1, kNo,             kNoS,      210,  9, 0, &MakeInverseProportionality),
-Row(66, "Идеальное реле",                             3, kIdealRelay,     kSave120,   40,  9, 0, &MakeShiftedRelay),
-Row(67, "Ограничение",                                3, kFourLevels,     kSave0123,  50,  9, 0, &MakeShiftedRelay),
-Row(68, "Ограничение и нечувствительность",           3, kSaturationDeadZone, kSave012345, 56, 9, 0, &MakeShiftedRelay),
-Row(69, "Нечувствительность",                         3, kDeadZone,       kSave201,   48,  9, 0, &MakeShiftedRelay),
-Row(70, "Реле с зоной нечувствительности",            3, kFourLevels,     kSave0123,  42,  9, 0, &MakeShiftedRelay),
-Row(71, "Реле с гистерезисом",                        3, kHysteresis,     kSave01234, 44,  9, kConst, &MakeShiftedRelay),
-Row(72, "Реле с гистерезисом и зоной нечувств.",      3, kHysteresisDeadZone, kSave012345, 46, 9, kConst, &MakeShiftedRelay),
-Row(73, "Степенная функция",                          3, kNo,             kNoS,      118,  1, kConst, &MakePowerFunction),
-Row(74, "Асимметричный усилитель",                    1, kAsymmetric,     kSave012,  244,  1, 0, &MakeStaticFunction),
-Row(75, "Показательная функция",                      1, kUpperA,         kSave0,    116,  1, 0, &MakeStaticFunction),
-Row(76, "Универсальный квантователь",                 1, kQuantiser,      kSave01,    90,  1, kConst | kAlg, &MakeUniversalQuantiser),
-Row(77, "Двоичный квантователь",                      1, kBinaryQuantiser, kSave0,   212,  1, kConst, &MakeStaticFunction),
-Row(78, "Блок режимных параметров",                   1, kNo,             kNoS,       88,  4, 0, &MakeRegimeParametersBlock),
-Row(79, "Квадратичная функция",                       3, kQuadratic,      kSave1,    114,  9, 0, &MakeQuadraticFunction),
-Row(80, "Сигнум-реле",                                1, kSignumRelay,    kSave012,   58,  9, kConst, &MakeSignumRelay),
-Row(81, "Коммутатор",                                 1, kCommutator,     kSave10,   216,  9, 0, &MakeCommutator),
-Row(82, "Типовая структура 1 АСМЭ",                   3, kStructure,      kSave012,  240,  2, 0, &MakeTypicalStructure),
-Row(83, "Типовая структура 2 АСМЭ",                   3, kStructure,      kSave012,  242,  2, 0, &MakeTypicalStructure),
-Row(84, "Компаратор",                                 3, kComparator,     kSave01,   218,  3, kConst, &MakeComparator),
-Row(85, "Функция синус",                              1, kNo,             kNoS,      104,  2, 0, &MakeStaticFunction),
-Row(86, "Функция косинус",                            1, kNo,             kNoS,      102,  2, 0, &MakeStaticFunction),
-Row(87, "Функция тангенс",                            1, kNo,             kNoS,      106,  2, 0, &MakeStaticFunction),
-Row(88, "Функция арктангенс",                         1, kNo,             kNoS,      108,  2, 0, &MakeStaticFunction),
-Row(89, "Экспоненциальная функция",                   1, kLowerK,         kNoS,      110,  2, 0, &MakeStaticFunction),
-Row(90, "Логарифмическая функция",                    1, kNo,             kNoS,      112,  2, 0, &MakeStaticFunction),
-Row(91, "Логический элемент НЕ",                      1, kNo,             kNoS,      120,  5, kConst | kDyn | kPoly, &MakeLogicGate),
-Row(92, "Логический элемент 3И",                      3, kNo,             kNoS,      124,  5, kConst | kDyn | kPoly, &MakeLogicGate),
-Row(93, "Логический элемент 3ИЛИ",                    3, kNo,             kNoS,      122,  5, kConst | kDyn | kPoly, &MakeLogicGate),
-Row(94, "Логический элемент 3И-НЕ",                   3, kNo,             kNoS,      126,  5, kConst, &MakeLogicGate),
-Row(95, "Логический элемент 3ИЛИ-НЕ",                 3, kNo,             kNoS,      128,  5, kConst, &MakeLogicGate),
-Row(96, "Логический элемент Исключающее ИЛИ",         3, kNo,             kNoS,      130,  5, kConst, &MakeLogicGate),
-Row(97, "Случайное двоичное воздействие",             1, kTime,           kSave0,    204,  5, kConst, &MakeRandomBinarySource),
-Row(98, "Ограничение слева",                          1, kOneSidedLimit,  kSave012,   52,  9, kConst, &MakeStaticFunction),
-Row(99, "Ограничение справа",                         1, kOneSidedLimit,  kSave012,   54,  9, kConst, &MakeStaticFunction),
-Row(100, "Блок выбора максимума",                     3, kNo,             kNoS,      220,  3, kConst, &MakeExtremumSelector),
-Row(101, "Блок выбора минимума",                      3, kNo,             kNoS,      222,  3, kConst, &MakeExtremumSelector),
-Row(102, "Цифровой регулятор",                        1, kDigitalRegulator, kSave012, 38,  1, kConst, &MakeDigitalRegulator),
-Row(103, "Генератор гармонического сигнала",          1, kAmplitudeControlled, kSave120, 144, 12, kConst, &MakeControlledHarmonicGenerator),
-Row(104, "Генератор гармонического сигнала",          1, kFrequencyControlled, kSave201, 146, 12, kConst, &MakeControlledHarmonicGenerator),
-Row(105, "Генератор прямоугольного импульса",         1, kRectangularPulse, kSave012, 148, 12, kConst, &MakeRectangularPulseGenerator),
-Row(106, "Генератор прямоугольных импульсов",         1, kRectangularPulses, kSave012, 150, 12, kConst, &MakeRectangularPulseTrainGenerator),
-Row(107, "Генератор треугольного импульса",           1, kTriangularPulse, kSave0123, 152, 12, kConst, &MakeTriangularPulseGenerator),
-Row(108, "Генератор пилообразного сигнала",           1, kSawtoothRiseFirst, kSave012, 154, 12, kConst, &MakeSawtoothGenerator),
-Row(109, "Генератор прямоугольного сигнала",          1, kRectangularSignal, kSave0123, 160, 12, kConst, &MakeRectangularSignalGenerator),
-Row(110, "Генератор пилообразного сигнала",           1, kSawtoothPeriodFirst, kSave021, 156, 12, kConst, &MakeSawtoothGenerator),
-Row(111, "Генератор пилообразного сигнала",           1, kSawtoothPeriodFirst, kSave021, 158, 12, kConst, &MakeSawtoothGenerator),
-Row(112, "Генератор функции времени",                 1, kLowerA,         kSave0,    162, 12, kConst, &MakeTimeFunctionGenerator),
-Row(113, "Генератор функции времени",                 1, kLowerA,         kSave0,    164, 12, kConst, &MakeTimeFunctionGenerator),
-Row(114, "Генератор функции времени",                 1, kNo,             kNoS,      166, 12, kConst, &MakeTimeFunctionGenerator),
-Row(115, "Генератор функции времени",                 1, kNo,             kNoS,      168, 12, kConst, &MakeTimeFunctionGenerator),
-Row(116, "Генератор функции времени",                 1, kDampedSquare,   kSave01,   170, 12, kConst, &MakeTimeFunctionGenerator),
-Row(117, "Генератор пилообразного сигнала",           1, kSawtoothPeriodFirst, kSave021, 156, 12, kConst, &MakeSawtoothGenerator),
+Row(59, "Селектор дополнительного входа",             "Additional input selector",            1, kNo,             kNoS,      246,  7, kPoly, &MakeAdditionalInputSelector), 6),
+Row(60, "Блок частотных характеристик",               "Frequency characteristics block",      1, kNo,             kNoS,      100,  8, kAnalysis, &MakeFrequencyBlock),
+Row(61, "",                                           "",                                     3, kNo,             kNoS,    kNone,  8, 0, &MakeXyRecorderBlock),
+Row(62, "Блок временных характеристик",               "Time characteristics block",           3, kNo,             kNoS,       96,  8, 0, &MakeTimeCharacteristicBlock),
+Row(63, "Фазовая плоскость",                          "Phase plane",                          1, kNo,             kNoS,       98,  8, kInOut, &MakePhasePlaneBlock),
+Row(64, "Звено с управляемым запаздыванием",          "Controlled delay link",                3, kTime,           kSave0,     30,  2, kConst | kDyn | kPoly, &MakeControlledDelayLink),
+Row(65, "Блок обратной пропоциональности",            "Inverse proportionality block",        1, kNo,             kNoS,      210,  9, 0, &MakeInverseProportionality),
+Row(66, "Идеальное реле",                             "Ideal relay",                          3, kIdealRelay,     kSave120,   40,  9, 0, &MakeShiftedRelay),
+Row(67, "Ограничение",                                "Saturation",                           3, kFourLevels,     kSave0123,  50,  9, 0, &MakeShiftedRelay),
+Row(68, "Ограничение и нечувствительность",           "Saturation with dead zone",            3, kSaturationDeadZone, kSave012345, 56, 9, 0, &MakeShiftedRelay),
+Row(69, "Нечувствительность",                         "Dead zone",                            3, kDeadZone,       kSave201,   48,  9, 0, &MakeShiftedRelay),
+Row(70, "Реле с зоной нечувствительности",            "Relay with dead zone",                 3, kFourLevels,     kSave0123,  42,  9, 0, &MakeShiftedRelay),
+Row(71, "Реле с гистерезисом",                        "Relay with hysteresis",                3, kHysteresis,     kSave01234, 44,  9, kConst, &MakeShiftedRelay),
+Row(72, "Реле с гистерезисом и зоной нечувств.",      "Relay with hysteresis and dead zone",  3, kHysteresisDeadZone, kSave012345, 46, 9, kConst, &MakeShiftedRelay),
+Row(73, "Степенная функция",                          "Power function",                       3, kNo,             kNoS,      118,  1, kConst, &MakePowerFunction),
+Row(74, "Асимметричный усилитель",                    "Asymmetric amplifier",                 1, kAsymmetric,     kSave012,  244,  1, 0, &MakeStaticFunction),
+Row(75, "Показательная функция",                      "Exponential function of A",            1, kUpperA,         kSave0,    116,  1, 0, &MakeStaticFunction),
+Row(76, "Универсальный квантователь",                 "Universal quantiser",                  1, kQuantiser,      kSave01,    90,  1, kConst | kAlg, &MakeUniversalQuantiser),
+Row(77, "Двоичный квантователь",                      "Binary quantiser",                     1, kBinaryQuantiser, kSave0,   212,  1, kConst, &MakeStaticFunction),
+Row(78, "Блок режимных параметров",                   "Regime parameters block",              1, kNo,             kNoS,       88,  4, 0, &MakeRegimeParametersBlock),
+Row(79, "Квадратичная функция",                       "Quadratic function",                   3, kQuadratic,      kSave1,    114,  9, 0, &MakeQuadraticFunction),
+Row(80, "Сигнум-реле",                                "Signum relay",                         1, kSignumRelay,    kSave012,   58,  9, kConst, &MakeSignumRelay),
+Row(81, "Коммутатор",                                 "Commutator",                           1, kCommutator,     kSave10,   216,  9, 0, &MakeCommutator),
+Row(82, "Типовая структура 1 АСМЭ",                   "Typical structure 1 (ASME)",           3, kStructure,      kSave012,  240,  2, 0, &MakeTypicalStructure),
+Row(83, "Типовая структура 2 АСМЭ",                   "Typical structure 2 (ASME)",           3, kStructure,      kSave012,  242,  2, 0, &MakeTypicalStructure),
+Row(84, "Компаратор",                                 "Comparator",                           3, kComparator,     kSave01,   218,  3, kConst, &MakeComparator),
+Row(85, "Функция синус",                              "Sine function",                        1, kNo,             kNoS,      104,  2, 0, &MakeStaticFunction),
+Row(86, "Функция косинус",                            "Cosine function",                      1, kNo,             kNoS,      102,  2, 0, &MakeStaticFunction),
+Row(87, "Функция тангенс",                            "Tangent function",                     1, kNo,             kNoS,      106,  2, 0, &MakeStaticFunction),
+Row(88, "Функция арктангенс",                         "Arctangent function",                  1, kNo,             kNoS,      108,  2, 0, &MakeStaticFunction),
+Row(89, "Экспоненциальная функция",                   "Exponential function",                 1, kLowerK,         kNoS,      110,  2, 0, &MakeStaticFunction),
+Row(90, "Логарифмическая функция",                    "Logarithmic function",                 1, kNo,             kNoS,      112,  2, 0, &MakeStaticFunction),
+Row(91, "Логический элемент НЕ",                      "Logic element NOT",                    1, kNo,             kNoS,      120,  5, kConst | kDyn | kPoly, &MakeLogicGate),
+Row(92, "Логический элемент 3И",                      "Logic element 3AND",                   3, kNo,             kNoS,      124,  5, kConst | kDyn | kPoly, &MakeLogicGate),
+Row(93, "Логический элемент 3ИЛИ",                    "Logic element 3OR",                    3, kNo,             kNoS,      122,  5, kConst | kDyn | kPoly, &MakeLogicGate),
+Row(94, "Логический элемент 3И-НЕ",                   "Logic element 3NAND",                  3, kNo,             kNoS,      126,  5, kConst, &MakeLogicGate),
+Row(95, "Логический элемент 3ИЛИ-НЕ",                 "Logic element 3NOR",                   3, kNo,             kNoS,      128,  5, kConst, &MakeLogicGate),
+Row(96, "Логический элемент Исключающее ИЛИ",         "Logic element exclusive OR",           3, kNo,             kNoS,      130,  5, kConst, &MakeLogicGate),
+Row(97, "Случайное двоичное воздействие",             "Random binary input",                  1, kTime,           kSave0,    204,  5, kConst, &MakeRandomBinarySource),
+Row(98, "Ограничение слева",                          "Left limit",                           1, kOneSidedLimit,  kSave012,   52,  9, kConst, &MakeStaticFunction),
+Row(99, "Ограничение справа",                         "Right limit",                          1, kOneSidedLimit,  kSave012,   54,  9, kConst, &MakeStaticFunction),
+Row(100, "Блок выбора максимума",                     "Maximum selector",                     3, kNo,             kNoS,      220,  3, kConst, &MakeExtremumSelector),
+Row(101, "Блок выбора минимума",                      "Minimum selector",                     3, kNo,             kNoS,      222,  3, kConst, &MakeExtremumSelector),
+Row(102, "Цифровой регулятор",                        "Digital regulator",                    1, kDigitalRegulator, kSave012, 38,  1, kConst, &MakeDigitalRegulator),
+Row(103, "Генератор гармонического сигнала",          "Harmonic signal generator",            1, kAmplitudeControlled, kSave120, 144, 12, kConst, &MakeControlledHarmonicGenerator),
+Row(104, "Генератор гармонического сигнала",          "Harmonic signal generator",            1, kFrequencyControlled, kSave201, 146, 12, kConst, &MakeControlledHarmonicGenerator),
+Row(105, "Генератор прямоугольного импульса",         "Rectangular pulse generator",          1, kRectangularPulse, kSave012, 148, 12, kConst, &MakeRectangularPulseGenerator),
+Row(106, "Генератор прямоугольных импульсов",         "Rectangular pulse train generator",    1, kRectangularPulses, kSave012, 150, 12, kConst, &MakeRectangularPulseTrainGenerator),
+Row(107, "Генератор треугольного импульса",           "Triangular pulse generator",           1, kTriangularPulse, kSave0123, 152, 12, kConst, &MakeTriangularPulseGenerator),
+Row(108, "Генератор пилообразного сигнала",           "Sawtooth signal generator",            1, kSawtoothRiseFirst, kSave012, 154, 12, kConst, &MakeSawtoothGenerator),
+Row(109, "Генератор прямоугольного сигнала",          "Rectangular signal generator",         1, kRectangularSignal, kSave0123, 160, 12, kConst, &MakeRectangularSignalGenerator),
+Row(110, "Генератор пилообразного сигнала",           "Sawtooth signal generator",            1, kSawtoothPeriodFirst, kSave021, 156, 12, kConst, &MakeSawtoothGenerator),
+Row(111, "Генератор пилообразного сигнала",           "Sawtooth signal generator",            1, kSawtoothPeriodFirst, kSave021, 158, 12, kConst, &MakeSawtoothGenerator),
+Row(112, "Генератор функции времени",                 "Time function generator",              1, kLowerA,         kSave0,    162, 12, kConst, &MakeTimeFunctionGenerator),
+Row(113, "Генератор функции времени",                 "Time function generator",              1, kLowerA,         kSave0,    164, 12, kConst, &MakeTimeFunctionGenerator),
+Row(114, "Генератор функции времени",                 "Time function generator",              1, kNo,             kNoS,      166, 12, kConst, &MakeTimeFunctionGenerator),
+Row(115, "Генератор функции времени",                 "Time function generator",              1, kNo,             kNoS,      168, 12, kConst, &MakeTimeFunctionGenerator),
+Row(116, "Генератор функции времени",                 "Time function generator",              1, kDampedSquare,   kSave01,   170, 12, kConst, &MakeTimeFunctionGenerator),
+Row(117, "Генератор пилообразного сигнала",           "Sawtooth signal generator",            1, kSawtoothPeriodFirst, kSave021, 156, 12, kConst, &MakeSawtoothGenerator),
 WithPayload(
-Row(118, "Генератор произвольного сигнала",           1, kSignalOrder,    kNoS,      178, 12, kConst, &MakeArbitrarySignalBlock),
+Row(118, "Генератор произвольного сигнала",           "Arbitrary signal generator",           1, kSignalOrder,    kNoS,      178, 12, kConst, &MakeArbitrarySignalBlock),
     PayloadKind::kArbitrarySignal),
-Row(119, "Ждущий генератор (одновибратор)",           1, kOneShot,        kSave01,   180, 12, kConst, &MakeOneShotGenerator),
-Row(120, "Генератор функции времени",                 1, kUpperA,         kSave0,    172, 12, kConst, &MakeTimeFunctionGenerator),
-Row(121, "Генератор функции времени",                 1, kUpperA,         kSave0,    174, 12, kConst, &MakeTimeFunctionGenerator),
-Row(122, "Генератор функции времени",                 1, kLowerK,         kSave0,    176, 12, kConst, &MakeTimeFunctionGenerator),
-Row(123, "Блок запоминания максимума",                1, kNo,             kNoS,      224,  3, kConst, &MakeExtremumMemory),
-Row(124, "Блок запоминания минимума",                 1, kNo,             kNoS,      226,  3, kConst, &MakeExtremumMemory),
-Row(125, "Коммутатор - I",                            3, kNo,             kNoS,      228,  3, kConst, &MakeSelectorCommutator),
-Row(126, "Коммутатор - II",                           3, kNo,             kNoS,      230,  3, kConst, &MakeSelectorCommutator),
-Row(127, "Асинхронный RS-триггер",                    3, kNu,             kSave0,    182,  5, kConst, &MakeTrigger),
-Row(128, "Асинхронный JK-триггер",                    3, kNu,             kSave0,    184,  5, kConst, &MakeTrigger),
-Row(129, "T-триггер",                                 1, kNu,             kSave0,    186,  5, kConst, &MakeTrigger),
-Row(130, "RS-триггер, синхронизируемый по уровню",    3, kNu,             kSave0,    188,  5, kConst, &MakeTrigger),
-Row(131, "JK-триггер, синхронизируемый по уровню",    3, kNu,             kSave0,    190,  5, kConst, &MakeTrigger),
-Row(132, "D-триггер, синхронизируемый по уровню",     3, kNu,             kSave0,    192,  5, kConst, &MakeTrigger),
-Row(133, "RS-триггер, синхронизируемый по фронту",    3, kNu,             kSave0,    194,  5, kConst, &MakeTrigger),
-Row(134, "JK-триггер, синхронизируемый по фронту",    3, kNu,             kSave0,    196,  5, kConst, &MakeTrigger),
-Row(135, "D-триггер, синхронизируемый по фронту",     3, kNu,             kSave0,    198,  5, kConst, &MakeTrigger),
-Row(136, "Селектор-мультиплексор (4 канала на 1) со стробированием", 7, kNo, kNoS,   202,  5, kConst, &MakeMultiplexer),
-Row(137, "Счетчик с произвольным коэффициентом счета", 1, kCounter,       kSave01,   200,  5, kConst, &MakePulseCounter),
-Row(138, "Фильтр низких частот I-порядка",            1, kFilterGainFirst, kSave01,  132,  9, kConst | kPoly, &MakeLowPassFilter),
-Row(139, "Фильтр низких частот II-порядка",           1, kFilterCornerFirst, kSave10, 134, 9, kConst | kPoly, &MakeSecondOrderLowPassFilter),
-Row(140, "Фильтр высоких частот I-порядка",           1, kFilterGainFirst, kSave01,  136,  9, kConst | kPoly, &MakeHighPassFilter),
-Row(141, "Фильтр высоких частот II-порядка",          1, kFilterCornerFirst, kSave10, 138, 9, kConst | kPoly, &MakeSecondOrderHighPassFilter),
-Row(142, "Полосно-пропускающий фильтр",               1, kBandFilter,     kSave201,  140,  9, kConst | kPoly, &MakeBandPassFilter),
-Row(143, "Заграждающий фильтр ",                      1, kBandFilter,     kSave201,  142,  9, kConst | kPoly, &MakeBandStopFilter),
+Row(119, "Ждущий генератор (одновибратор)",           "Waiting generator (one-shot)",         1, kOneShot,        kSave01,   180, 12, kConst, &MakeOneShotGenerator),
+Row(120, "Генератор функции времени",                 "Time function generator",              1, kUpperA,         kSave0,    172, 12, kConst, &MakeTimeFunctionGenerator),
+Row(121, "Генератор функции времени",                 "Time function generator",              1, kUpperA,         kSave0,    174, 12, kConst, &MakeTimeFunctionGenerator),
+Row(122, "Генератор функции времени",                 "Time function generator",              1, kLowerK,         kSave0,    176, 12, kConst, &MakeTimeFunctionGenerator),
+Row(123, "Блок запоминания максимума",                "Maximum memory block",                 1, kNo,             kNoS,      224,  3, kConst, &MakeExtremumMemory),
+Row(124, "Блок запоминания минимума",                 "Minimum memory block",                 1, kNo,             kNoS,      226,  3, kConst, &MakeExtremumMemory),
+Row(125, "Коммутатор - I",                            "Commutator - I",                       3, kNo,             kNoS,      228,  3, kConst, &MakeSelectorCommutator),
+Row(126, "Коммутатор - II",                           "Commutator - II",                      3, kNo,             kNoS,      230,  3, kConst, &MakeSelectorCommutator),
+Row(127, "Асинхронный RS-триггер",                    "Asynchronous RS flip-flop",            3, kNu,             kSave0,    182,  5, kConst, &MakeTrigger),
+Row(128, "Асинхронный JK-триггер",                    "Asynchronous JK flip-flop",            3, kNu,             kSave0,    184,  5, kConst, &MakeTrigger),
+Row(129, "T-триггер",                                 "T flip-flop",                          1, kNu,             kSave0,    186,  5, kConst, &MakeTrigger),
+Row(130, "RS-триггер, синхронизируемый по уровню",    "Level-triggered RS flip-flop",         3, kNu,             kSave0,    188,  5, kConst, &MakeTrigger),
+Row(131, "JK-триггер, синхронизируемый по уровню",    "Level-triggered JK flip-flop",         3, kNu,             kSave0,    190,  5, kConst, &MakeTrigger),
+Row(132, "D-триггер, синхронизируемый по уровню",     "Level-triggered D flip-flop",          3, kNu,             kSave0,    192,  5, kConst, &MakeTrigger),
+Row(133, "RS-триггер, синхронизируемый по фронту",    "Edge-triggered RS flip-flop",          3, kNu,             kSave0,    194,  5, kConst, &MakeTrigger),
+Row(134, "JK-триггер, синхронизируемый по фронту",    "Edge-triggered JK flip-flop",          3, kNu,             kSave0,    196,  5, kConst, &MakeTrigger),
+Row(135, "D-триггер, синхронизируемый по фронту",     "Edge-triggered D flip-flop",           3, kNu,             kSave0,    198,  5, kConst, &MakeTrigger),
+Row(136, "Селектор-мультиплексор (4 канала на 1) со стробированием","Strobed multiplexer (4 channels to 1)",7, kNo, kNoS,   202,  5, kConst, &MakeMultiplexer),
+Row(137, "Счетчик с произвольным коэффициентом счета","Counter with arbitrary modulus",       1, kCounter,       kSave01,   200,  5, kConst, &MakePulseCounter),
+Row(138, "Фильтр низких частот I-порядка",            "First-order low-pass filter",          1, kFilterGainFirst, kSave01,  132,  9, kConst | kPoly, &MakeLowPassFilter),
+Row(139, "Фильтр низких частот II-порядка",           "Second-order low-pass filter",         1, kFilterCornerFirst, kSave10, 134, 9, kConst | kPoly, &MakeSecondOrderLowPassFilter),
+Row(140, "Фильтр высоких частот I-порядка",           "First-order high-pass filter",         1, kFilterGainFirst, kSave01,  136,  9, kConst | kPoly, &MakeHighPassFilter),
+Row(141, "Фильтр высоких частот II-порядка",          "Second-order high-pass filter",        1, kFilterCornerFirst, kSave10, 138, 9, kConst | kPoly, &MakeSecondOrderHighPassFilter),
+Row(142, "Полосно-пропускающий фильтр",               "Band-pass filter",                     1, kBandFilter,     kSave201,  140,  9, kConst | kPoly, &MakeBandPassFilter),
+Row(143, "Заграждающий фильтр ",                      "Band-stop filter",                     1, kBandFilter,     kSave201,  142,  9, kConst | kPoly, &MakeBandStopFilter),
 };
 // clang-format on
 
@@ -333,6 +334,8 @@ constexpr std::string_view kArrowsRu[] = {"Стрелка вправо", "Стр
                                           "Cтрелка вниз"};
 constexpr std::string_view kArrowsRo[] = {"Sageata dreapta", "Sageata stinga", "Sageata sus",
                                           "Sageata jos"};
+constexpr std::string_view kArrowsEn[] = {"Right arrow", "Left arrow", "Up arrow", "Down arrow"};
+constexpr std::string_view kConnectionEn = "Connection element";
 constexpr int kLastArrow = 4;
 
 }  // namespace
@@ -369,6 +372,25 @@ std::string_view CellNameRu(int code) {
   if (code > kLastArrow && code <= kLastConnectionNamed) return kConnectionRu;
   if (IsKindCode(code)) return KindOf(code).nameRu;
   return {};
+}
+
+std::string_view CellNameEn(int code) {
+  if (code >= 1 && code <= kLastArrow) return kArrowsEn[code - 1];
+  if (code > kLastArrow && code <= kLastConnectionNamed) return kConnectionEn;
+  if (IsKindCode(code)) return KindOf(code).nameEn;
+  return {};
+}
+
+std::string_view CellName(int code, NameLanguage language) {
+  switch (language) {
+    case NameLanguage::kEnglish:
+      return CellNameEn(code);
+    case NameLanguage::kRomanian:
+      return CellNameRo(code);
+    case NameLanguage::kRussian:
+      break;
+  }
+  return CellNameRu(code);
 }
 
 std::string_view CellNameRo(int code) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/blocks/block_kind.h"
+#include "core/lang/language.h"
 
 namespace zarvex {
 
@@ -50,6 +51,7 @@ std::unique_ptr<Block> MakeBlock(const KindInfo& kind) {
 struct KindInfo {
   std::uint8_t code = 0;
   std::string_view nameRu;  // name in the block bank; empty where the bank shows none
+  std::string_view nameEn;  // the same name in English; empty where the Russian one is
   std::string_view nameRo;  // Romanian name where one exists; empty otherwise
   std::uint8_t inputs = 0;  // 0, 1, 3 or 7 input references
   InputOrder inputOrder = InputOrder::kListOrder;
@@ -97,5 +99,7 @@ std::size_t MinimumPayloadSize(const KindInfo& kind);
 // Names of any cell code as the block-name table gives them (arrows, connection elements, blocks).
 std::string_view CellNameRu(int code);
 std::string_view CellNameRo(int code);
+std::string_view CellNameEn(int code);
+std::string_view CellName(int code, NameLanguage language);
 
 }  // namespace zarvex

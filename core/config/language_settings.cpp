@@ -59,4 +59,13 @@ void ChooseLanguage(InterfaceLanguage& state, ProfileFile* ini, Language languag
   if (ini != nullptr) WriteLanguage(*ini, language);
 }
 
+bool ReadRussianBlockNames(const ProfileFile& ini) {
+  return ini.Exists() && ini.ReadBool(kOptionsSection, kRussianBlockNamesKey, false);
+}
+
+bool WriteRussianBlockNames(ProfileFile& ini, bool keep) {
+  if (!ini.Exists()) return false;
+  return ini.WriteBool(kOptionsSection, kRussianBlockNamesKey, keep);
+}
+
 }  // namespace zarvex

@@ -10,6 +10,9 @@
 namespace zarvex {
 
 inline constexpr std::string_view kLanguageSection = "Language";
+// The option that keeps the Russian block names in every interface language.
+inline constexpr std::string_view kOptionsSection = "Options";
+inline constexpr std::string_view kRussianBlockNamesKey = "RussianBlockNames";
 
 // The languages whose INI keys are true, in the order they are applied (English, Russian,
 // Romanian): each missing key counts as true, so the last true one wins and a file without the
@@ -36,5 +39,10 @@ bool StartLanguageFile(ProfileFile& ini, std::string_view localeName);
 // A language chosen in the menu: applied, and written at once when the INI file exists, so the
 // next activation of the main window reads back the language just chosen.
 void ChooseLanguage(InterfaceLanguage& state, ProfileFile* ini, Language language);
+
+// The block-name option, off when the file or the key is missing.
+bool ReadRussianBlockNames(const ProfileFile& ini);
+// Written at once when the INI file exists; false when it does not or the write failed.
+bool WriteRussianBlockNames(ProfileFile& ini, bool keep);
 
 }  // namespace zarvex

@@ -259,6 +259,7 @@ InterfaceLanguage InterfaceLanguage::AtStart() {
 
 void InterfaceLanguage::Apply(const LanguageSetting& setting) {
   checked = setting.language;
+  designTexts = false;
   for (const auto& [control, text] : setting.captions)
     captions.insert_or_assign(control, text);
   for (const auto& [control, text] : setting.hints)
@@ -276,6 +277,12 @@ std::string InterfaceLanguage::Caption(std::string_view control) const {
 std::string InterfaceLanguage::Hint(std::string_view control) const {
   const auto found = hints.find(control);
   return found == hints.end() ? std::string() : found->second;
+}
+
+NameLanguage InterfaceLanguage::BlockNames() const {
+  if (keepRussianBlockNames || designTexts) return NameLanguage::kRussian;
+  if (checked == Language::kEnglish) return NameLanguage::kEnglish;
+  return russianBlockNames ? NameLanguage::kRussian : NameLanguage::kRomanian;
 }
 
 }  // namespace zarvex

@@ -53,6 +53,11 @@ struct InterfaceLanguage {
   SharedTexts shared;
   bool russianBlockNames = true;
   std::string_view helpFile;
+  // The user's option: block names stay Russian whatever the interface language.
+  bool keepRussianBlockNames = false;
+  // No language applied yet: the windows show their design texts, and the block names are the
+  // Russian ones they start with.
+  bool designTexts = true;
 
   // The design captions (English), Russian block names and the English help file.
   static InterfaceLanguage AtStart();
@@ -60,6 +65,9 @@ struct InterfaceLanguage {
   // The caption or hint a control shows; empty when nothing set one.
   [[nodiscard]] std::string Caption(std::string_view control) const;
   [[nodiscard]] std::string Hint(std::string_view control) const;
+  // The language the labels, the bank and the parameter table name blocks in: the interface's
+  // own, unless the user keeps the Russian names.
+  [[nodiscard]] NameLanguage BlockNames() const;
 };
 
 }  // namespace zarvex

@@ -8,6 +8,9 @@ namespace zarvex {
 // The interface languages, in the order the INI file's language keys are applied.
 enum class Language : std::uint8_t { kEnglish, kRussian, kRomanian };
 
+// The languages block names exist in.
+enum class NameLanguage : std::uint8_t { kRussian, kRomanian, kEnglish };
+
 // The language record numbers its languages differently from the menu.
 inline constexpr int kRomanianNumber = 0;
 inline constexpr int kRussianNumber = 1;

@@ -394,14 +394,14 @@ void ParameterEntryTest::languageChangesCaptionsAndSurvivesARestart() {
     s.Main().Action(QStringLiteral("EnglishLang"))->trigger();
     QCOMPARE(s.Caption("File1"), QStringLiteral("&File"));
     QCOMPARE(s.Caption("Banck1"), QStringLiteral("&Banck of Blocks"));
-    // A Russian menu hint stays when another language follows.
+    // A Russian menu hint no longer outlives its language: the translation takes it over.
     QCOMPARE(s.Main().Action(QStringLiteral("New1"))->statusTip(),
-             QStringLiteral("Создать новый файл (Ctrl+N)"));
+             QStringLiteral("Create a new file (Ctrl+N)"));
     s.Main().Action(QStringLiteral("RomanianLang"))->trigger();
     QCOMPARE(s.Caption("File1"), QStringLiteral("&Fisier"));
-    QVERIFY(s.Main().Labels().romanianNames);
+    QCOMPARE(s.Main().Labels().names, NameLanguage::kRomanian);
     s.Main().Action(QStringLiteral("RussianLang"))->trigger();
-    QVERIFY(!s.Main().Labels().romanianNames);
+    QCOMPARE(s.Main().Labels().names, NameLanguage::kRussian);
     s.Main().GetSession().scheme.saved = true;
     s.Main().close();
   }

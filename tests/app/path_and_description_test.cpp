@@ -344,38 +344,45 @@ void PathAndDescriptionTest::pathMenuItemShowsTheWindowModally() {
 void PathAndDescriptionTest::descriptionShowsTheTestSchemesText_data() {
   QTest::addColumn<QString>("language");
   QTest::addColumn<QString>("label");
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<QString>("title");
   const QString russian = QStringLiteral(
       "Апериодическое звено. Ступенчатое воздействие подано на апериодическое звено "
       "W(p)=k/(Tp+1). Нажмите F6: переходная характеристика экспоненциально приближается к k, "
       "за время T достигая 63% этого значения.");
-  QTest::newRow("Russian") << "RussianLang" << russian;
-  // English keeps the Russian block names, and so their descriptions.
-  QTest::newRow("English") << "EnglishLang" << russian;
+  QTest::newRow("Russian") << "RussianLang" << russian << QStringLiteral("&Описание")
+                           << QStringLiteral("Описание");
+  // The test schemes' descriptions exist in Russian and Romanian only; English reads the Russian.
+  QTest::newRow("English") << "EnglishLang" << russian << QStringLiteral("&Description")
+                           << QStringLiteral("Description");
   QTest::newRow("Romanian") << "RomanianLang"
                             << QStringLiteral(
                                    "Element aperiodic. Semnalul treapta este aplicat elementului "
                                    "aperiodic W(p)=k/(Tp+1). Apasati F6: raspunsul tinde "
                                    "exponential spre k si atinge 63% din aceasta valoare dupa "
-                                   "timpul T.");
+                                   "timpul T.")
+                            << QStringLiteral("&Descriere") << QStringLiteral("Descriere");
 }
 
 void PathAndDescriptionTest::descriptionShowsTheTestSchemesText() {
   QFETCH(QString, language);
   QFETCH(QString, label);
+  QFETCH(QString, item);
+  QFETCH(QString, title);
   TempFolder dir;
   MakeTestsFolder(dir.path, true);
   FolderFixture f(FoldersIn(dir.path));
   f.Main().Action(language)->trigger();
   LoadAndRun(f);
   QVERIFY(RightClickAperiodic(f));
-  QAction* item = f.Popup().Item(QStringLiteral("Description1"));
-  QVERIFY(item->isVisible());
-  QCOMPARE(item->text(), QStringLiteral("&Описание"));
-  item->trigger();
+  QAction* description = f.Popup().Item(QStringLiteral("Description1"));
+  QVERIFY(description->isVisible());
+  QCOMPARE(description->text(), item);
+  description->trigger();
 
   TestDescriptionWindow& w = f.Description();
   QVERIFY(w.isVisible());
-  QCOMPARE(w.windowTitle(), QStringLiteral("Description"));
+  QCOMPARE(w.windowTitle(), title);
   QCOMPARE(w.Label().text(), label);
   QVERIFY(w.Label().wordWrap());
   QCOMPARE(w.pos(), QPoint(110, 80));

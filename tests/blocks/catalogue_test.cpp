@@ -233,5 +233,40 @@ TEST(CatalogueTest, CellNames) {
     EXPECT_EQ(CellNameRu(code).empty(), CellNameRo(code).empty()) << code;
 }
 
+TEST(CatalogueTest, EnglishNamesAreAColumnOfTheirOwn) {
+  struct Case {
+    int code;
+    std::string en;
+  };
+  const Case cases[] = {
+      {1, "Right arrow"},
+      {4, "Down arrow"},
+      {5, "Connection element"},
+      {16, ""},
+      {17, "Summation block"},
+      {22, "Aperiodic link"},
+      {40, ""},
+      {61, ""},
+      {143, "Band-stop filter"},
+      {0, ""},
+      {144, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CellNameEn(c.code), c.en) << c.code;
+    EXPECT_EQ(CellName(c.code, NameLanguage::kEnglish), c.en) << c.code;
+  }
+  EXPECT_EQ(CellName(22, NameLanguage::kRussian), CellNameRu(22));
+  EXPECT_EQ(CellName(22, NameLanguage::kRomanian), CellNameRo(22));
+  // An English name wherever a Russian one is, and in Latin letters only.
+  for (int code = 1; code <= kLastKindCode; ++code) {
+    const std::string_view en = CellNameEn(code);
+    EXPECT_EQ(en.empty(), CellNameRu(code).empty()) << code;
+    for (const char ch : en)
+      EXPECT_GE(static_cast<unsigned char>(ch), 0x20U) << code;
+    for (const char ch : en)
+      EXPECT_LT(static_cast<unsigned char>(ch), 0x80U) << code;
+  }
+}
+
 }  // namespace
 }  // namespace zarvex

@@ -134,5 +134,42 @@ TEST_F(LanguageIniTest, ChosenLanguageWithoutIniFileIsOnlyApplied) {
   EXPECT_FALSE(std::filesystem::exists(Ini()));
 }
 
+TEST_F(LanguageIniTest, RussianBlockNamesOptionIsOffUnlessTheFileSaysSo) {
+  EXPECT_FALSE(ReadRussianBlockNames(ProfileFile(Ini())));
+  ProfileFile missing(Ini());
+  EXPECT_FALSE(WriteRussianBlockNames(missing, true));
+  EXPECT_FALSE(std::filesystem::exists(Ini()));
+
+  WriteText(Ini(), "[Language]\nEng=1\nRus=0\nRom=0\n");
+  EXPECT_FALSE(ReadRussianBlockNames(ProfileFile(Ini())));
+  ProfileFile ini(Ini());
+  EXPECT_TRUE(WriteRussianBlockNames(ini, true));
+  EXPECT_TRUE(ReadRussianBlockNames(ProfileFile(Ini())));
+  EXPECT_EQ(ReadText(Ini()), "[Language]\nEng=1\nRus=0\nRom=0\n\n[Options]\nRussianBlockNames=1\n");
+  EXPECT_TRUE(WriteRussianBlockNames(ini, false));
+  EXPECT_FALSE(ReadRussianBlockNames(ProfileFile(Ini())));
+}
+
+TEST(BlockNameLanguageTest, NamesFollowTheInterfaceUnlessKeptRussian) {
+  struct Case {
+    L language;
+    bool keepRussian;
+    NameLanguage expected;
+  };
+  const Case cases[] = {
+      {L::kEnglish, false, NameLanguage::kEnglish},   {L::kRussian, false, NameLanguage::kRussian},
+      {L::kRomanian, false, NameLanguage::kRomanian}, {L::kEnglish, true, NameLanguage::kRussian},
+      {L::kRomanian, true, NameLanguage::kRussian},
+  };
+  // Before any language is applied the names are the Russian ones the windows start with.
+  EXPECT_EQ(InterfaceLanguage::AtStart().BlockNames(), NameLanguage::kRussian);
+  for (const Case& c : cases) {
+    InterfaceLanguage state = InterfaceLanguage::AtStart();
+    ApplyLanguages(state, {c.language});
+    state.keepRussianBlockNames = c.keepRussian;
+    EXPECT_EQ(state.BlockNames(), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace zarvex
