@@ -136,9 +136,10 @@ void BM_M3_Reference(benchmark::State& state) {
 }
 BENCHMARK(BM_M3_Reference)->Unit(benchmark::kMillisecond);
 
-// M4 runs 100 s of model time, output points every 0.1 s.
-constexpr long double kM4Interval = 0.1L;
-constexpr long long kM4Points = 1000;
+// M4 runs 100 s of model time; a variable-step run has 214 output points over its time.
+constexpr long double kM4Time = 100.0L;
+constexpr long long kM4Points = 214;
+constexpr long double kM4Interval = kM4Time / (kM4Points - 1);
 
 void RunM4(benchmark::State& state, long double eps) {
   ScriptedUi ui;
@@ -149,7 +150,7 @@ void RunM4(benchmark::State& state, long double eps) {
     return;
   }
   session.settings.step = kM4Interval;
-  session.settings.time = kM4Interval * kM4Points;
+  session.settings.time = kM4Time;
   session.settings.variable = true;
   session.settings.eps = eps;
   for (auto _ : state) {
@@ -172,7 +173,7 @@ void BM_M4_Reference(benchmark::State& state) {
   const long double eps = state.range(0) == 2 ? 1e-2L : 1e-6L;
   for (auto _ : state) {
     KeptPoints points(kM4Points);
-    benchmark::DoNotOptimize(IntegrateLinearLoopByHand(eps, kM4Interval, kM4Points, points));
+    benchmark::DoNotOptimize(IntegrateLinearLoopByHand(eps, kM4Interval, kM4Points - 1, points));
     benchmark::DoNotOptimize(points.Last());
   }
   state.SetItemsProcessed(state.iterations() * kM4Points);

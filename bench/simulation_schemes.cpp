@@ -89,9 +89,9 @@ void DrawLinearLoop(Scheme& s) {
   DrawLoop(s, false);
 }
 
-long long IntegrateLinearLoopByHand(long double eps, long double interval, long long points,
+long long IntegrateLinearLoopByHand(long double eps, long double interval, long long intervals,
                                     KeptPoints& kept) {
-  const long double time = interval * static_cast<long double>(points);
+  const long double time = interval * static_cast<long double>(intervals);
   StepController controller(eps, interval);
   LinearLoop loop;
   RungeKuttaStepper stepper(3);

@@ -17,9 +17,9 @@ void DrawClosedLoop(Scheme& s);
 void DrawLinearLoop(Scheme& s);
 
 // The linear loop integrated as the variable-step driver does, with the network written out by
-// hand: output points every `interval`, `points` of them, the link's output kept at each.
+// hand: output points every `interval` for `intervals` of them, the link's output kept at each.
 // Returns the number of right-hand-side evaluations.
-long long IntegrateLinearLoopByHand(long double eps, long double interval, long long points,
+long long IntegrateLinearLoopByHand(long double eps, long double interval, long long intervals,
                                     KeptPoints& kept);
 
 }  // namespace zarvex::bench
