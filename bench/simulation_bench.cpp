@@ -1,58 +1,29 @@
+// The runs a user makes, measured whole (observer included), each beside a hand-written loop of
+// the same laws with the same 6-byte rounding: the ratio of the two is the engine's overhead.
+// M1: a step into K/(Ts+1), 1e6 steps. M2: step, PI regulator, saturation and an oscillatory
+// link in a loop, 1e6 steps. M3: a chain of 20 aperiodic links, 1e5 steps. M4: M2 without the
+// saturation, variable step, Eps 1e-2 and 1e-6.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
+#include "bench/kept_points.h"
+#include "bench/simulation_schemes.h"
+#include "core/numeric/real6.h"
 #include "core/session/session.h"
 #include "core/sim/run_command.h"
 #include "core/sim/run_mode.h"
 #include "core/ui/scripted_ui.h"
 
-namespace zarvex {
+namespace zarvex::bench {
 namespace {
 
-constexpr std::uint8_t kArrowRight = 1;
-constexpr std::uint8_t kArrowUp = 3;
-constexpr std::uint8_t kHorizontal = 5;
-constexpr std::uint8_t kVertical = 6;
-constexpr std::uint8_t kTopLeft = 7;
-constexpr std::uint8_t kTopRight = 8;
-constexpr std::uint8_t kSubtractBelow = 18;
-constexpr std::uint8_t kAperiodic = 22;
-constexpr std::uint8_t kPi = 25;
-constexpr std::uint8_t kOscillatory = 26;
-constexpr std::uint8_t kStep = 33;
-constexpr std::uint8_t kSaturation = 67;
+constexpr long double kStep = 0.001L;
+constexpr long long kLongRun = 1'000'000;
+constexpr long long kChainRun = 100'000;
+constexpr int kChainLinks = 20;
 
-// A step followed by `links` aperiodic links in a row, joined by arrows.
-void DrawChain(Scheme& s, int links) {
-  s.PutCell(1, 1, kStep);
-  for (int k = 1; k <= links; ++k) {
-    s.PutCell(4 * k, 2, kArrowRight);
-    s.PutCell(1 + 4 * k, 1, kAperiodic);
-  }
-}
-
-// step -> subtractor -> PI -> saturation -> oscillatory link, fed back to the minus side.
-void DrawClosedLoop(Scheme& s) {
-  s.PutCell(1, 4, kStep);
-  s.PutCell(4, 5, kArrowRight);
-  s.PutCell(5, 5, kSubtractBelow);
-  s.PutCell(6, 5, kArrowRight);
-  s.PutCell(7, 4, kPi);
-  s.PutCell(10, 5, kArrowRight);
-  s.PutCell(11, 4, kSaturation);
-  s.PutCell(14, 5, kArrowRight);
-  s.PutCell(15, 4, kOscillatory);
-  s.PutCell(16, 7, kVertical);
-  s.PutCell(16, 8, kTopLeft);
-  for (int x = 6; x <= 15; ++x)
-    s.PutCell(x, 8, kHorizontal);
-  s.PutCell(5, 8, kTopRight);
-  s.PutCell(5, 7, kVertical);
-  s.PutCell(5, 6, kArrowUp);
-}
-
-void RunScheme(benchmark::State& state, void (*draw)(Scheme&), long long steps) {
+// The engine's side: the scheme drawn, traced and run as the Run command runs it.
+void RunScheme(benchmark::State& state, void (*draw)(Scheme&), long long steps,
+               bool variable = false, long double eps = 0.01L) {
   ScriptedUi ui;
   Session session(ui);
   draw(session.scheme);
@@ -60,89 +31,154 @@ void RunScheme(benchmark::State& state, void (*draw)(Scheme&), long long steps) 
     state.SkipWithError("the scheme does not trace");
     return;
   }
-  session.settings.step = 0.001L;
-  session.settings.time = 0.001L * static_cast<long double>(steps) + 0.0005L;
+  session.settings.step = kStep;
+  session.settings.time = kStep * static_cast<long double>(steps);
+  session.settings.variable = variable;
+  session.settings.eps = eps;
   for (auto _ : state) {
     const RunOutcome outcome = RunCommand(session, false);
+    if (outcome.status != RunOutcome::Status::kCompleted) {
+      state.SkipWithError("the run did not complete");
+      return;
+    }
     benchmark::DoNotOptimize(outcome.reached);
   }
   state.SetItemsProcessed(state.iterations() * steps);
 }
 
-// M1: a step into K/(Ts+1), a million constant steps.
+double Round(long double x) {
+  return Real6::Round(x);
+}
+
 void BM_M1_Engine(benchmark::State& state) {
   RunScheme(
-      state, [](Scheme& s) { DrawChain(s, 1); }, 1'000'000);
+      state, [](Scheme& s) { DrawObservedChain(s, 1); }, kLongRun);
 }
 BENCHMARK(BM_M1_Engine)->Unit(benchmark::kMillisecond);
 
-// The same recursion written out by hand, as the yardstick.
-void BM_M1_Hand(benchmark::State& state) {
+// y = (K u + y tau) / (tau + 1) with tau = T / D, the division by tau + 1 done once.
+void BM_M1_Reference(benchmark::State& state) {
   const long double k = 1;
-  const long double t = 1;
-  const long double d = 0.001L;
+  const long double tau = 1 / kStep;
+  const long double gain = 1 / (tau + 1);
   for (auto _ : state) {
-    long double y = 0;
-    for (long long i = 0; i < 1'000'000; ++i)
-      y = (k * 1.0L + y * t / d) / (t / d + 1);
-    benchmark::DoNotOptimize(y);
+    KeptPoints points(kLongRun);
+    double y = 0;
+    const double u = 1;
+    for (long long i = 0; i < kLongRun; ++i) {
+      y = Round((k * u + y * tau) * gain);
+      points.Step(i, static_cast<long double>(i) * kStep, y);
+    }
+    benchmark::DoNotOptimize(points.Last());
   }
-  state.SetItemsProcessed(state.iterations() * 1'000'000);
+  state.SetItemsProcessed(state.iterations() * kLongRun);
 }
-BENCHMARK(BM_M1_Hand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M1_Reference)->Unit(benchmark::kMillisecond);
 
-// M2: the closed loop, a million steps.
 void BM_M2_Engine(benchmark::State& state) {
-  RunScheme(state, DrawClosedLoop, 1'000'000);
+  RunScheme(state, DrawClosedLoop, kLongRun);
 }
 BENCHMARK(BM_M2_Engine)->Unit(benchmark::kMillisecond);
 
-// The loop is cut at the saturation, so it works from the PI regulator's previous output; then
-// come the oscillatory link, the subtractor and the PI regulator.
-void BM_M2_Hand(benchmark::State& state) {
-  const long double d = 0.001L;
+// The loop is cut at the saturation, which works from the PI regulator's previous output; then
+// come the oscillatory link (a = b = k = 1), the subtractor and the PI regulator (T = 1), each
+// output stored as a 6-byte real.
+void BM_M2_Reference(benchmark::State& state) {
+  const long double invD = 1 / kStep;
+  const long double invD2 = 1 / (kStep * kStep);
+  const long double gain = 1 / (invD2 + invD + 1);
   for (auto _ : state) {
-    long double pi = 0;
-    long double ePrev = 0;
-    long double y = 0;
-    long double yPrev = 0;
-    for (long long i = 0; i < 1'000'000; ++i) {
-      const long double sat = pi >= 1 ? 1 : pi <= -1 ? -1 : (pi + 1) * 2 / 2 - 1;
-      const long double next =
-          (1 * sat + y * 1 / d - 1 * (yPrev - 2 * y) / (d * d)) / (1 / (d * d) + 1 / d + 1);
+    KeptPoints points(kLongRun);
+    double pi = 0;
+    double sat = 0;
+    double ePrev = 0;
+    double y = 0;
+    double yPrev = 0;
+    double e = 0;
+    for (long long i = 0; i < kLongRun; ++i) {
+      const long double p = pi;
+      sat = Round(p >= 1 ? 1 : p <= -1 ? -1 : p);
+      const double next = Round((sat + y * invD - (yPrev - 2.0L * y) * invD2) * gain);
       yPrev = y;
       y = next;
-      const long double e = -y + 1;
-      pi = (e - ePrev) * 1 + e * d + pi;
+      e = Round(1 - static_cast<long double>(y));
+      pi = Round((static_cast<long double>(e) - ePrev) + e * kStep + pi);
       ePrev = e;
+      points.Step(i, static_cast<long double>(i) * kStep, y);
     }
-    benchmark::DoNotOptimize(pi);
+    benchmark::DoNotOptimize(points.Last());
   }
-  state.SetItemsProcessed(state.iterations() * 1'000'000);
+  state.SetItemsProcessed(state.iterations() * kLongRun);
 }
-BENCHMARK(BM_M2_Hand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M2_Reference)->Unit(benchmark::kMillisecond);
 
-// M3: a step into a chain of 20 aperiodic links, 100000 steps.
 void BM_M3_Engine(benchmark::State& state) {
   RunScheme(
-      state, [](Scheme& s) { DrawChain(s, 20); }, 100'000);
+      state, [](Scheme& s) { DrawObservedChain(s, kChainLinks); }, kChainRun);
 }
 BENCHMARK(BM_M3_Engine)->Unit(benchmark::kMillisecond);
 
-void BM_M3_Hand(benchmark::State& state) {
-  const long double d = 0.001L;
+void BM_M3_Reference(benchmark::State& state) {
+  const long double tau = 1 / kStep;
+  const long double gain = 1 / (tau + 1);
   for (auto _ : state) {
-    long double y[21] = {};
+    KeptPoints points(kChainRun);
+    double y[kChainLinks + 1] = {};
     y[0] = 1;
-    for (long long i = 0; i < 100'000; ++i) {
-      for (int k = 1; k <= 20; ++k)
-        y[k] = (y[k - 1] + y[k] / d) / (1 / d + 1);
+    for (long long i = 0; i < kChainRun; ++i) {
+      for (int k = 1; k <= kChainLinks; ++k)
+        y[k] = Round((y[k - 1] + y[k] * tau) * gain);
+      points.Step(i, static_cast<long double>(i) * kStep, y[kChainLinks]);
     }
-    benchmark::DoNotOptimize(y[20]);
+    benchmark::DoNotOptimize(points.Last());
   }
-  state.SetItemsProcessed(state.iterations() * 100'000);
+  state.SetItemsProcessed(state.iterations() * kChainRun);
 }
-BENCHMARK(BM_M3_Hand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_M3_Reference)->Unit(benchmark::kMillisecond);
+
+// M4 runs 100 s of model time; a variable-step run has 214 output points over its time.
+constexpr long double kM4Time = 100.0L;
+constexpr long long kM4Points = 214;
+constexpr long double kM4Interval = kM4Time / (kM4Points - 1);
+
+void RunM4(benchmark::State& state, long double eps) {
+  ScriptedUi ui;
+  Session session(ui);
+  DrawLinearLoop(session.scheme);
+  if (!EnterRunMode(session)) {
+    state.SkipWithError("the scheme does not trace");
+    return;
+  }
+  session.settings.step = kM4Interval;
+  session.settings.time = kM4Time;
+  session.settings.variable = true;
+  session.settings.eps = eps;
+  for (auto _ : state) {
+    const RunOutcome outcome = RunCommand(session, false);
+    if (outcome.status != RunOutcome::Status::kCompleted) {
+      state.SkipWithError("the run did not complete");
+      return;
+    }
+    benchmark::DoNotOptimize(outcome.reached);
+  }
+  state.SetItemsProcessed(state.iterations() * kM4Points);
+}
+
+void BM_M4_Engine(benchmark::State& state) {
+  RunM4(state, state.range(0) == 2 ? 1e-2L : 1e-6L);
+}
+BENCHMARK(BM_M4_Engine)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
+
+void BM_M4_Reference(benchmark::State& state) {
+  const long double eps = state.range(0) == 2 ? 1e-2L : 1e-6L;
+  for (auto _ : state) {
+    KeptPoints points(kM4Points);
+    benchmark::DoNotOptimize(IntegrateLinearLoopByHand(eps, kM4Interval, kM4Points - 1, points));
+    benchmark::DoNotOptimize(points.Last());
+  }
+  state.SetItemsProcessed(state.iterations() * kM4Points);
+}
+BENCHMARK(BM_M4_Reference)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace zarvex
+}  // namespace zarvex::bench

@@ -23,15 +23,14 @@ constexpr std::uint8_t kAperiodic = 22;
 constexpr std::uint8_t kStep = 33;
 constexpr std::uint8_t kAnalysis = 60;
 
-// A loop of ten blocks: step -> subtractor -> nine aperiodic links -> analysis block, the last
-// link fed back to the minus side of the subtractor.
-void DrawTenBlockLoop(Scheme& s) {
-  constexpr int kLinks = 9;
+// A loop of `links` + 3 blocks: step -> subtractor -> aperiodic links -> analysis block, the
+// last link fed back to the minus side of the subtractor.
+void DrawLoop(Scheme& s, int links) {
   s.PutCell(1, 4, kStep);
   s.PutCell(4, 5, kArrowRight);
   s.PutCell(5, 5, kSubtractBelow);
   int x = 6;
-  for (int k = 0; k < kLinks; ++k, x += 4) {
+  for (int k = 0; k < links; ++k, x += 4) {
     s.PutCell(x, 5, kArrowRight);
     s.PutCell(x + 1, 4, kAperiodic);
   }
@@ -47,9 +46,13 @@ void DrawTenBlockLoop(Scheme& s) {
   s.PutCell(5, 6, kArrowUp);
 }
 
-void BM_BuildTransferFunctionTenBlockLoop(benchmark::State& state) {
+void DrawTenBlockLoop(Scheme& s) {
+  DrawLoop(s, 9);
+}
+
+void BuildLoopTransferFunction(benchmark::State& state, int links) {
   Scheme scheme;
-  DrawTenBlockLoop(scheme);
+  DrawLoop(scheme, links);
   const TraceResult traced = TraceConnections(scheme);
   if (!traced.errors.empty()) {
     state.SkipWithError("the scheme does not trace");
@@ -58,14 +61,24 @@ void BM_BuildTransferFunctionTenBlockLoop(benchmark::State& state) {
   const int analysis = scheme.BlockCount();
   for (auto _ : state) {
     TransferFunctionResult r = BuildTransferFunction(scheme, traced.matrix, 1, analysis);
-    if (!r.Built() || r.tf.denominator.degree != 9) {
-      state.SkipWithError("no transfer function of degree 9");
+    if (!r.Built() || r.tf.denominator.degree != links) {
+      state.SkipWithError("no transfer function of the loop's degree");
       return;
     }
     benchmark::DoNotOptimize(r);
   }
 }
+
+void BM_BuildTransferFunctionTenBlockLoop(benchmark::State& state) {
+  BuildLoopTransferFunction(state, 9);
+}
 BENCHMARK(BM_BuildTransferFunctionTenBlockLoop);
+
+// Twenty blocks: step, subtractor, 17 links and the analysis block.
+void BM_BuildTransferFunctionTwentyBlocks(benchmark::State& state) {
+  BuildLoopTransferFunction(state, 17);
+}
+BENCHMARK(BM_BuildTransferFunctionTwentyBlocks)->Unit(benchmark::kMillisecond);
 
 // The whole D-decomposition grid of 100 x 100 cells over the gain of the first link and the time
 // constant of the second, every cell derived from the scheme again.

@@ -121,6 +121,14 @@ nlohmann::json CurveMetrics(const Session& session) {
   return curves;
 }
 
+// The integrator's work, so that a user or a benchmark sees what a run cost.
+nlohmann::json IntegratorJson(const IntegratorWork& work, bool variable) {
+  if (!variable) return {{"steps", work.steps}};
+  return {{"acceptedSteps", work.acceptedSteps},
+          {"rejectedSteps", work.rejectedSteps},
+          {"evaluations", work.evaluations}};
+}
+
 }  // namespace
 
 SimulationResult Simulate(const SimulateOptions& options) {
@@ -157,6 +165,7 @@ SimulationResult Simulate(const SimulateOptions& options) {
   const nlohmann::json report = {{"status", "completed"},
                                  {"variableStep", ranVariable},
                                  {"steps", session.run.n},
+                                 {"integrator", IntegratorJson(outcome.work, ranVariable)},
                                  {"time", static_cast<double>(session.run.endTime)},
                                  {"files", written},
                                  {"outputs", outputs},

@@ -115,38 +115,56 @@ std::string UpperAscii(std::string text) {
 
 }  // namespace
 
-std::vector<std::uint8_t> FormatPointsFile(const Curve& curve, std::string_view graphTitle,
-                                           bool variableStep) {
+namespace {
+
+// The whole text of a points file, built in one buffer sized for it up front.
+std::string PointsFileText(const Curve& curve, std::string_view graphTitle, bool variableStep) {
   if (curve.x.size() != curve.y.size()) {
     throw std::invalid_argument("a curve's X and Y counts differ");
   }
   if (curve.Size() > kMaxPointsInFile) {
     throw std::invalid_argument("more than 65535 points do not fit a points file");
   }
+  // A point's line: up to five digits of ordinal, its end, two 23-character numbers between
+  // their gap, and the line end.
+  constexpr std::size_t kPointLine = 5 + kOrdinalEnd.size() + 2 * 23 + kBetween.size() + 2;
   std::string text;
+  text.reserve(256 + graphTitle.size() + curve.Size() * kPointLine);
   const auto line = [&text](std::string_view part) {
     text.append(part);
     text.append(kLineEnd);
   };
-  line("Points of " + Utf8ToCp1251(graphTitle));
+  text.append("Points of ");
+  line(Utf8ToCp1251(graphTitle));
   line(kPointsSignature);
   line("");
-  line(std::string(kCountCaption) + std::to_string(curve.Size()));
+  text.append(kCountCaption);
+  line(std::to_string(curve.Size()));
   line(variableStep ? "Step is variable" : "Step is constant");
   line(std::string_view("\0", 1));
   line(kColumnHeader);
   for (std::size_t k = 0; k < curve.Size(); ++k) {
-    line(std::to_string(k + 1) + std::string(kOrdinalEnd) + FormatPointsNumber(curve.x[k]) +
-         std::string(kBetween) + FormatPointsNumber(curve.y[k]));
+    text.append(std::to_string(k + 1));
+    text.append(kOrdinalEnd);
+    text.append(FormatPointsNumber(curve.x[k]));
+    text.append(kBetween);
+    line(FormatPointsNumber(curve.y[k]));
   }
   line("");
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> FormatPointsFile(const Curve& curve, std::string_view graphTitle,
+                                           bool variableStep) {
+  const std::string text = PointsFileText(curve, graphTitle, variableStep);
   return {text.begin(), text.end()};
 }
 
 void WritePointsFile(const std::filesystem::path& path, const Curve& curve,
                      std::string_view graphTitle, bool variableStep) {
-  const std::vector<std::uint8_t> bytes = FormatPointsFile(curve, graphTitle, variableStep);
-  WriteFileAtomically(path, std::span<const std::uint8_t>(bytes));
+  WriteFileAtomically(path, PointsFileText(curve, graphTitle, variableStep));
 }
 
 bool HasPointsExtension(const std::filesystem::path& path) {

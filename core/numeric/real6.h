@@ -40,11 +40,16 @@ class Real6 {
     constexpr std::uint64_t kBelowMask = (std::uint64_t{1} << kBelow) - 1;
     constexpr unsigned kLowest = 1023 - 127;  // doubles from 2^-127 to below 2^126 stay inside
     constexpr unsigned kHighest = 1023 + 125;
+    constexpr unsigned kVanishing = 1023 - 130;
     const auto d = static_cast<double>(x);
     std::uint64_t bits = 0;
     std::memcpy(&bits, &d, sizeof bits);
     const auto exponent = static_cast<unsigned>((bits >> 52) & 0x7FF);
     if ((bits & kBelowMask) == kHalf || exponent < kLowest || exponent > kHighest) {
+      // Zero and the values a settled error decays to are common and need no exact path: below
+      // 2^-130 the exact rounding gives +0 whatever the fraction (a double that small comes
+      // only from such a value).
+      if (exponent < kVanishing) return 0.0;
       return RoundExact(x);
     }
     bits = (bits + kHalf) & ~kBelowMask;

@@ -45,6 +45,7 @@ RunOutcome RunConstantStep(Session& session, const RunPacing& pacing) {
   }
 
   RunEnd end;
+  end.work.steps = n > 0 ? run.i + 1 : 0;  // the steps begun, the last one included
   if (abandoned) {
     end.keepResults = false;
     if (run.optimisationStop) {

@@ -25,7 +25,7 @@ IntegrationResult IntegrateToOutputs(SchemeSystem& system, RunState& run, long d
   const int s = system.Size();
   if (time == 0 || std::fabs(hOut) > std::fabs(time) || controller.MinStep() > std::fabs(hOut) ||
       s == 0 || s > kMaxStates) {
-    return {kBadInput};
+    return {kBadInput, nullptr, {}};
   }
   const auto size = static_cast<std::size_t>(s);
   RungeKuttaStepper stepper(size);
@@ -37,6 +37,7 @@ IntegrationResult IntegrateToOutputs(SchemeSystem& system, RunState& run, long d
   long double tOut = 0;
   bool record = true;
   bool finished = false;
+  IntegratorWork work;
 
   while (true) {
     system.Evaluate(t, x, slope, true);
@@ -44,8 +45,8 @@ IntegrationResult IntegrateToOutputs(SchemeSystem& system, RunState& run, long d
       atOutputPoint(t);
       tOut = t + hOut;
     }
-    if (run.stop) return {kInterrupted};
-    if (finished) return {kIntegrated};
+    if (run.stop) return {kInterrupted, nullptr, work};
+    if (finished) return {kIntegrated, nullptr, work};
 
     // A step that would leave less than 0.4 of itself before the next output point lands on
     // it; one that would leave less than 1.4 becomes half the way there.
@@ -69,6 +70,7 @@ IntegrationResult IntegrateToOutputs(SchemeSystem& system, RunState& run, long d
       stepper.Step(system, t + g, firstHalf, midSlope, g, halves);
       err = controller.Error(x, whole, halves);
       if (!controller.Rejects(err, g)) break;
+      ++work.rejectedSteps;
       // The first half is the whole of the next try, which no longer reaches the output point.
       h = g;
       whole = firstHalf;
@@ -76,6 +78,7 @@ IntegrationResult IntegrateToOutputs(SchemeSystem& system, RunState& run, long d
       last = false;
     }
 
+    ++work.acceptedSteps;
     t += h;
     x = halves;
     h = controller.Accept(h, err);
@@ -85,9 +88,9 @@ IntegrationResult IntegrateToOutputs(SchemeSystem& system, RunState& run, long d
       record = true;
     }
     if (const auto k = DivergenceCheck::FirstBeyond(x)) {
-      return {kUnstableProcess, system.OwnerOfState(*k)};
+      return {kUnstableProcess, system.OwnerOfState(*k), work};
     }
-    if (controller.Imprecise(time)) return {kImprecise};
+    if (controller.Imprecise(time)) return {kImprecise, nullptr, work};
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "core/sim/run_outcome.h"
+
 namespace zarvex {
 
 class Block;
@@ -21,6 +23,7 @@ enum IntegratorCode : int {
 struct IntegrationResult {
   IntegratorCode code = kIntegrated;
   const Block* diverged = nullptr;  // the block whose state passed the limit of an unstable run
+  IntegratorWork work{};            // accepted and rejected steps (evaluations: the system's)
 };
 
 // Integrates the scheme from t = 0 to run.endTime with the variable step, landing on the output

@@ -14,6 +14,7 @@ RunOutcome EndRun(Session& session, const RunEnd& end) {
   outcome.message = end.message;
   outcome.reached = run.t;
   outcome.integratorCode = end.integratorCode;
+  outcome.work = end.work;
   ui.Progress(-1.0, {});
   if (!end.keepResults) ReleaseRun(session);
   for (const int index : session.plan->order)

@@ -18,6 +18,7 @@ struct RunEnd {
   std::string message;           // shown in an error box when not empty
   const Block* fault = nullptr;  // shown as an error cell with the message
   int integratorCode = 0;
+  IntegratorWork work{};
 };
 
 // The end of every run: the progress display closes, the blocks release what the run left

@@ -39,6 +39,7 @@ std::vector<long double> SchemeSystem::InitialState() const {
 
 void SchemeSystem::Evaluate(long double t, const std::vector<long double>& x,
                             std::vector<long double>& dx, bool accepted) {
+  ++evaluations_;
   session_.run.t = t;
   session_.run.trial = !accepted;
   for (const Member& m : members_) {

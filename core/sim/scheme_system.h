@@ -19,6 +19,8 @@ class SchemeSystem {
   [[nodiscard]] const Block* Degenerate() const { return degenerate_; }
   // The block being worked on when an evaluation failed, if any.
   [[nodiscard]] const Block* Current() const { return current_; }
+  // How many times the network has been evaluated.
+  [[nodiscard]] long long Evaluations() const { return evaluations_; }
   // The block whose states include the 0-based state index.
   [[nodiscard]] const Block* OwnerOfState(std::size_t index) const;
 
@@ -39,6 +41,7 @@ class SchemeSystem {
   Session& session_;
   std::vector<Member> members_;
   int size_ = 0;
+  long long evaluations_ = 0;
   const Block* current_ = nullptr;
   const Block* degenerate_ = nullptr;
 };

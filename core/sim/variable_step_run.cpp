@@ -42,10 +42,12 @@ RunOutcome RunVariableStep(Session& session, const RunPacing& pacing) {
     });
   } catch (const std::exception&) {
     // A value too large to store ends the run as an unstable process would.
-    result = {kUnstableProcess, system.Current()};
+    result = {kUnstableProcess, system.Current(), {}};
   }
 
   RunEnd end;
+  end.work = result.work;
+  end.work.evaluations = system.Evaluations();
   if (result.code != kIntegrated) {
     // Every result but success goes back to Edit, which releases what the blocks hold; the
     // scheme stays traced, so Run mode is entered again at once.

@@ -128,6 +128,61 @@ TEST_F(CliCommandsTest, JsonGivesEachCurvesStepResponseFigures) {
   EXPECT_NEAR(m["settling5"].get<double>(), std::log(20.0), 0.05);
 }
 
+// The integrator's work in --json: a constant step takes Time / Step steps. The variable step
+// evaluates the network once at the start and at each accepted point, once for the whole step
+// and three times for each try of its two halves, so 1 + 5 accepted + 3 rejected evaluations.
+// A variable-step run has 214 output points over its time, so 213 intervals; the lag 1/(s + 1)
+// is smooth enough at Eps 0.5 that every step is one whole interval: 213 steps, none rejected,
+// 1 + 5 * 213 evaluations.
+TEST_F(CliCommandsTest, JsonReportsTheIntegratorsWork) {
+  struct Case {
+    double step;
+    double time;
+    bool variable;
+    nlohmann::json expected;
+  };
+  const Case cases[] = {
+      {0.01, 1.0, false, {{"steps", 100}}},
+      {0.25, 1.0, false, {{"steps", 4}}},
+      {0.1, 1.0, true, {{"acceptedSteps", 213}, {"rejectedSteps", 0}, {"evaluations", 1066}}},
+  };
+  for (const Case& c : cases) {
+    SimulateOptions o;
+    o.scheme = WriteChain(kAperiodic);
+    o.step = c.step;
+    o.time = c.time;
+    o.variable = c.variable;
+    o.eps = 0.5;
+    o.outDir = dir_.string();
+    o.json = true;
+    ::testing::internal::CaptureStdout();
+    const auto [code, message] = Exit([&] { return RunSimulate(o); });
+    const nlohmann::json report = nlohmann::json::parse(::testing::internal::GetCapturedStdout());
+    ASSERT_EQ(code, kExitOk) << message;
+    EXPECT_EQ(report["variableStep"], c.variable);
+    EXPECT_EQ(report["integrator"], c.expected) << "step " << c.step;
+  }
+  // A tight tolerance halves steps: the count of evaluations still follows the rule.
+  SimulateOptions o;
+  o.scheme = WriteChain(kAperiodic);
+  o.step = 0.5;
+  o.time = 5.0;
+  o.variable = true;
+  o.eps = 1e-7;
+  o.outDir = dir_.string();
+  o.json = true;
+  ::testing::internal::CaptureStdout();
+  const auto [code, message] = Exit([&] { return RunSimulate(o); });
+  const nlohmann::json report = nlohmann::json::parse(::testing::internal::GetCapturedStdout());
+  ASSERT_EQ(code, kExitOk) << message;
+  const nlohmann::json& work = report["integrator"];
+  const long long accepted = work["acceptedSteps"];
+  const long long rejected = work["rejectedSteps"];
+  EXPECT_GT(rejected, 0);
+  EXPECT_GT(accepted, 213);
+  EXPECT_EQ(work["evaluations"].get<long long>(), 1 + 5 * accepted + 3 * rejected);
+}
+
 TEST_F(CliCommandsTest, FailuresGiveAReasonAndTheirExitCode) {
   const std::string chain = WriteChain(kAperiodic);
   struct Case {

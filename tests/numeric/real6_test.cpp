@@ -83,6 +83,32 @@ TEST(Real6Test, TooLargeOrNotFiniteRaisesOverflow) {
   EXPECT_THROW(Real6(std::numeric_limits<long double>::quiet_NaN()), FloatOverflowError);
 }
 
+// The smallest stored magnitude is 2^-128 (exponent byte 1, fraction 0): anything below half of
+// it underflows to +0, whichever path the rounding takes, and zero of either sign stores as +0.
+TEST(Real6Test, ValuesFarBelowTheRangeAndZeroStoreAsPlusZero) {
+  const long double tiny[] = {
+      0.0L,
+      -0.0L,
+      std::ldexp(1.0L, -131),
+      -std::ldexp(1.0L, -131),
+      std::ldexp(1.0L, -130) * (1 - std::ldexp(1.0L, -60)),
+      std::ldexp(1.0L, -200),
+      1e-320L,   // a subnormal double
+      1e-4000L,  // below any double
+  };
+  for (const long double x : tiny) {
+    const double stored = Real6(x).Value();
+    EXPECT_EQ(stored, 0.0) << static_cast<double>(x);
+    EXPECT_FALSE(std::signbit(stored)) << static_cast<double>(x);
+    EXPECT_EQ(Real6::Round(x), Real6::RoundExact(x)) << static_cast<double>(x);
+  }
+  // Just inside the range the value survives, on both paths alike.
+  for (const long double x : {std::ldexp(1.0L, -128), -std::ldexp(1.0L, -127)}) {
+    EXPECT_EQ(Real6(x).Value(), static_cast<double>(x));
+    EXPECT_EQ(Real6::Round(x), Real6::RoundExact(x));
+  }
+}
+
 TEST(Real6Test, BytesRoundTripAndZeroExponentMeansZero) {
   for (const long double x : {1e-30L, -2.5L, 3.14159265358979L, 123456.789L, -7.0e37L}) {
     const Real6 r(x);

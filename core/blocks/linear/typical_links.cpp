@@ -33,14 +33,14 @@ void AperiodicLink::EditParameters(RunContext& context) {
   AskLinkParameters(context, *this, {{kGain, "K"}, {kTime, "T"}, InitialRow(kInitial)});
 }
 
-void AperiodicLink::Prepare(RunContext& /*context*/) {
+void AperiodicLink::Prepare(RunContext& context) {
   output = Parameter(kInitial).value;
+  tau_ = Parameter(kTime).value / context.run.step;
 }
 
-void AperiodicLink::Step(RunContext& context) {
+void AperiodicLink::Step(RunContext& /*context*/) {
   if (!HasInput()) return;
-  const long double d = context.run.step;
-  output = LagStep(Parameter(kGain).value * Input(), output, Parameter(kTime).value / d);
+  output = LagStep(Parameter(kGain).value * Input(), output, tau_);
 }
 
 void AperiodicLink::StateOutput(int firstState, std::span<const long double> state) {
@@ -185,6 +185,8 @@ void OscillatoryLink::EditParameters(RunContext& context) {
 void OscillatoryLink::Prepare(RunContext& context) {
   output = 0.0L;
   lag_.Reset(context.run.step);
+  // Counted once: the count builds the denominator, an allocation the evaluations must not pay.
+  states_ = StateCount(*this);
 }
 
 void OscillatoryLink::Step(RunContext& context) {
@@ -201,7 +203,7 @@ void OscillatoryLink::StateOutput(int firstState, std::span<const long double> s
 // (with b = 0 too it has none and the driver steps it instead).
 void OscillatoryLink::StateDerivative(int firstState, std::span<const long double> state,
                                       std::span<long double> derivative) {
-  const int states = StateCount(*this);
+  const int states = states_ >= 0 ? states_ : StateCount(*this);
   const long double x1 = StateAt(state, firstState);
   const long double a = Parameter(kInertia).value;
   const long double b = Parameter(kDamping).value;

@@ -24,6 +24,10 @@ class AperiodicLink : public Block {
                        std::span<long double> derivative) override;
   void Numerator(Polynom& p) const override;
   void Denominator(Polynom& p) const override;
+
+ private:
+  // T / D, the time constant in steps: the same for the whole run, so divided out once.
+  long double tau_ = 0.0L;
 };
 
 // Code 23: K p / (1 + T p).
@@ -96,6 +100,8 @@ class OscillatoryLink : public Block {
 
  private:
   SecondOrderLag lag_;
+  // StateCount, taken at Prepare; -1 before any run.
+  int states_ = -1;
 };
 
 // Code 27: k / p.

@@ -30,7 +30,8 @@ void TimeCharacteristicBlock::Step(RunContext& context) {
   const long double t = static_cast<long double>(context.run.i) * context.run.step;
   for (std::size_t k = 0; k < kInputs; ++k) {
     if (!HasInput(k)) continue;
-    output = Input(k);
+    // The input is a stored value already: copied, not rounded again.
+    output = inputs[k]->output;
     curves_[k].Record(context.run.i, t, output);
   }
 }
