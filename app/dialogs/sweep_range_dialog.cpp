@@ -9,13 +9,14 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/lang/ui_text.h"
 #include "core/text/number_format.h"
 
 namespace zarvex::app {
 
 SweepRangeDialog::SweepRangeDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("SweepRangeDialog"));
-  setWindowTitle(QStringLiteral("Sweep"));
+  setWindowTitle(UiText::tr("Sweep"));
   auto* outer = new QVBoxLayout(this);
   title_ = new QLabel(this);
   title_->setObjectName(QStringLiteral("SweepParameterLabel"));
@@ -24,13 +25,13 @@ SweepRangeDialog::SweepRangeDialog(QWidget* parent) : QDialog(parent) {
   const auto field = [this, form](const char* name, const char* label) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(name));
-    form->addRow(QString::fromLatin1(label), edit);
+    form->addRow(UiText::tr(label), edit);
     return edit;
   };
-  from_ = field("SweepFrom", "From");
-  to_ = field("SweepTo", "To");
-  count_ = field("SweepCount", "Count");
-  log_ = new QCheckBox(QStringLiteral("Logarithmic spacing"), this);
+  from_ = field("SweepFrom", QT_TRANSLATE_NOOP("ZARVEX", "From"));
+  to_ = field("SweepTo", QT_TRANSLATE_NOOP("ZARVEX", "To"));
+  count_ = field("SweepCount", QT_TRANSLATE_NOOP("ZARVEX", "Count"));
+  log_ = new QCheckBox(UiText::tr("Logarithmic spacing"), this);
   log_->setObjectName(QStringLiteral("SweepLog"));
   form->addRow(QString(), log_);
   outer->addLayout(form);
@@ -48,7 +49,7 @@ SweepRangeDialog::SweepRangeDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void SweepRangeDialog::Fill(const QString& parameter, double value) {
-  title_->setText(QStringLiteral("Sweep %1 over:").arg(parameter));
+  title_->setText(UiText::tr("Sweep %1 over:").arg(parameter));
   const auto text = [](double v) { return QString::fromStdString(FormatParameter(v)).trimmed(); };
   from_->setText(text(value));
   to_->setText(text(value == 0 ? 1 : 2 * value));
@@ -65,12 +66,12 @@ std::optional<SweepChoice> SweepRangeDialog::Choice(QString* why) const {
     return std::nullopt;
   };
   const std::optional<Real6> from = ParseParameter(from_->text().toStdString());
-  if (!from) return fail(QStringLiteral("FROM is not a number"));
+  if (!from) return fail(UiText::tr("FROM is not a number"));
   const std::optional<Real6> to = ParseParameter(to_->text().toStdString());
-  if (!to) return fail(QStringLiteral("TO is not a number"));
+  if (!to) return fail(UiText::tr("TO is not a number"));
   const std::optional<long double> count = ParseNumber(count_->text().toStdString());
   if (!count || *count != std::trunc(*count))
-    return fail(QStringLiteral("COUNT is not a whole number"));
+    return fail(UiText::tr("COUNT is not a whole number"));
   SweepChoice choice;
   choice.range = {from->Value(), to->Value(),
                   static_cast<int>(std::clamp<long double>(*count, -1, kMaxSweepCount + 1.0L))};

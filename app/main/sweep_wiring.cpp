@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/dialogs/parameter_dialog_window.h"
+#include "app/lang/ui_text.h"
 #include "app/main/main_window.h"
 #include "app/main/window_set.h"
 #include "app/port/qt_ui.h"
@@ -42,7 +43,7 @@ std::optional<DialogBlock> BlockOfRequest(const Session& session, const Paramete
 }
 
 QString ParameterText(int block, const std::string& name) {
-  return QStringLiteral("%1 (block %2)").arg(QString::fromStdString(name)).arg(block);
+  return UiText::tr("%1 (block %2)").arg(QString::fromStdString(name)).arg(block);
 }
 
 }  // namespace
@@ -88,8 +89,8 @@ bool SweepWiring::Run(int block, const std::string& name, const SweepChoice& cho
   std::atomic<bool> finished{false};
 
   QProgressDialog progress(
-      QStringLiteral("Sweeping %1 over %2 values…").arg(ParameterText(block, name)).arg(count),
-      QStringLiteral("Cancel"), 0, static_cast<int>(count), &main_);
+      UiText::tr("Sweeping %1 over %2 values…").arg(ParameterText(block, name)).arg(count),
+      UiText::tr("Cancel"), 0, static_cast<int>(count), &main_);
   progress.setObjectName(QStringLiteral("SweepProgress"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(0);

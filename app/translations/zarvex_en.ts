@@ -1369,5 +1369,49 @@ pictograms and zoom, the bank of blocks, and the file commands.</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Sweep</source>
+        <translation>Sweep</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Sweep %1 over:</source>
+        <translation>Sweep %1 over:</translation>
+    </message>
+    <message>
+        <source>FROM is not a number</source>
+        <translation>FROM is not a number</translation>
+    </message>
+    <message>
+        <source>TO is not a number</source>
+        <translation>TO is not a number</translation>
+    </message>
+    <message>
+        <source>COUNT is not a whole number</source>
+        <translation>COUNT is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 (block %2)</source>
+        <translation>%1 (block %2)</translation>
+    </message>
+    <message>
+        <source>Sweeping %1 over %2 values…</source>
+        <translation>Sweeping %1 over %2 values…</translation>
+    </message>
+    <message>
+        <source>Family: %1 (%2)</source>
+        <translation>Family: %1 (%2)</translation>
+    </message>
 </context>
 </TS>

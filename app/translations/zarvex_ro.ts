@@ -1369,5 +1369,49 @@ pictogramele si scara ei, bancul elementelor si comenzile fisierelor.</translati
         <source>Cancel</source>
         <translation>Anulare</translation>
     </message>
+    <message>
+        <source>Sweep</source>
+        <translation>Serie de calcule</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De la</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Pana la</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Numar de valori</translation>
+    </message>
+    <message>
+        <source>Sweep %1 over:</source>
+        <translation>Serie de calcule pentru %1:</translation>
+    </message>
+    <message>
+        <source>FROM is not a number</source>
+        <translation>Valoarea De la nu este un numar</translation>
+    </message>
+    <message>
+        <source>TO is not a number</source>
+        <translation>Valoarea Pana la nu este un numar</translation>
+    </message>
+    <message>
+        <source>COUNT is not a whole number</source>
+        <translation>Numarul de valori nu este intreg</translation>
+    </message>
+    <message>
+        <source>%1 (block %2)</source>
+        <translation>%1 (blocul %2)</translation>
+    </message>
+    <message>
+        <source>Sweeping %1 over %2 values…</source>
+        <translation>Serie de calcule: %1, valori: %2…</translation>
+    </message>
+    <message>
+        <source>Family: %1 (%2)</source>
+        <translation>Familie: %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -1369,5 +1369,49 @@ pictograms and zoom, the bank of blocks, and the file commands.</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Sweep</source>
+        <translation>Серия расчетов</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>От</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Число значений</translation>
+    </message>
+    <message>
+        <source>Sweep %1 over:</source>
+        <translation>Серия расчетов по %1:</translation>
+    </message>
+    <message>
+        <source>FROM is not a number</source>
+        <translation>Значение «От» не является числом</translation>
+    </message>
+    <message>
+        <source>TO is not a number</source>
+        <translation>Значение «До» не является числом</translation>
+    </message>
+    <message>
+        <source>COUNT is not a whole number</source>
+        <translation>Число значений должно быть целым</translation>
+    </message>
+    <message>
+        <source>%1 (block %2)</source>
+        <translation>%1 (блок %2)</translation>
+    </message>
+    <message>
+        <source>Sweeping %1 over %2 values…</source>
+        <translation>Серия расчетов: %1, значений: %2…</translation>
+    </message>
+    <message>
+        <source>Family: %1 (%2)</source>
+        <translation>Семейство: %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -412,7 +412,7 @@ void GraphViewerWindow::UpdateFamilyButton() {
   familyButton_->setEnabled(!family_.Empty());
   familyButton_->setChecked(FamilyShown());
   familyButton_->setText(family_.Empty() ? QStringLiteral("Family")
-                                         : QStringLiteral("Family: %1 (%2)")
+                                         : UiText::tr("Family: %1 (%2)")
                                                .arg(QString::fromStdString(family_.parameter))
                                                .arg(family_.curves.size()));
 }
