@@ -127,7 +127,9 @@ std::string PointsFileText(const Curve& curve, std::string_view graphTitle, bool
   }
   // A point's line: up to five digits of ordinal, its end, two 23-character numbers between
   // their gap, and the line end.
-  constexpr std::size_t kPointLine = 5 + kOrdinalEnd.size() + 2 * 23 + kBetween.size() + 2;
+  constexpr std::size_t kNumberWidth = 23;
+  constexpr std::size_t kPointLine =
+      5 + kOrdinalEnd.size() + 2 * kNumberWidth + kBetween.size() + kLineEnd.size();
   std::string text;
   text.reserve(256 + graphTitle.size() + curve.Size() * kPointLine);
   const auto line = [&text](std::string_view part) {
