@@ -32,8 +32,10 @@ class Real6 {
   // The rounding applied on every store, exposed for callers that need the stored value itself.
   // Inline because every block stores its output through it at every step: the usual case goes
   // through the double nearest to x, whose 13 bits below the stored fraction decide the rounding
-  // exactly unless they read as an exact half (which the double's own rounding may have made of
-  // a value just below); that case and the ends of the range take the exact path.
+  // exactly unless they read as an exact half. The double's own rounding may have made that half
+  // of a value just below or just above it; what it dropped, x - d, is exact in long double and
+  // its sign tells which. Ties are common (a sum of two stored values often ends in one), so they
+  // stay on this path; only the ends of the range take the exact one.
   static double Round(long double x) {
     constexpr int kBelow = 52 - kFractionBits;
     constexpr std::uint64_t kHalf = std::uint64_t{1} << (kBelow - 1);
@@ -45,12 +47,18 @@ class Real6 {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &d, sizeof bits);
     const auto exponent = static_cast<unsigned>((bits >> 52) & 0x7FF);
-    if ((bits & kBelowMask) == kHalf || exponent < kLowest || exponent > kHighest) {
+    if (exponent < kLowest || exponent > kHighest) {
       // Zero and the values a settled error decays to are common and need no exact path: below
       // 2^-130 the exact rounding gives +0 whatever the fraction (a double that small comes
       // only from such a value).
       if (exponent < kVanishing) return 0.0;
       return RoundExact(x);
+    }
+    // Adding the half to the magnitude's bits rounds away from zero; a value that was below the
+    // half in magnitude is cut instead.
+    if ((bits & kBelowMask) == kHalf) {
+      const long double dropped = x - static_cast<long double>(d);
+      if (dropped != 0.0L && (dropped < 0.0L) != (d < 0.0)) bits -= kHalf;
     }
     bits = (bits + kHalf) & ~kBelowMask;
     double result = 0.0;

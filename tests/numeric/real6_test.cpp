@@ -49,7 +49,10 @@ TEST(Real6Test, RoundsToNearestWithTiesAwayFromZero) {
       {1.0L + ulp / 4, 1.0L},
       {1.0L + ulp / 2, 1.0L + ulp},  // tie: away from zero
       {-(1.0L + ulp / 2), -(1.0L + ulp)},
-      {1.0L + ulp / 2 - std::ldexp(1.0L, -60), 1.0L},
+      {1.0L + ulp / 2 - std::ldexp(1.0L, -60), 1.0L},  // reads as a tie once in a double
+      {1.0L + ulp / 2 + std::ldexp(1.0L, -60), 1.0L + ulp},
+      {-(1.0L + ulp / 2 - std::ldexp(1.0L, -60)), -1.0L},
+      {-(1.0L + ulp / 2 + std::ldexp(1.0L, -60)), -(1.0L + ulp)},
       {1.0L + 3 * ulp / 4, 1.0L + ulp},
       {2.0L - ulp / 4, 2.0L},  // rounding carries into the exponent
       // 1/3 = 4/3 * 2^-2 and 4/3 * 2^39 = 733007751850.67, so the mantissa rounds up.
@@ -57,6 +60,24 @@ TEST(Real6Test, RoundsToNearestWithTiesAwayFromZero) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Real6(c.in).Value(), static_cast<double>(c.expected)) << static_cast<double>(c.in);
+  }
+}
+
+// Values at a tie and one unit of the extended format either side of it, which the double in
+// between sees as the same tie: the quick rounding must agree with the exact one on each.
+TEST(Real6Test, TiesAndTheirNeighboursRoundAsTheExactPathDoes) {
+  for (const int exponent : {-127, -40, -1, 0, 7, 60, 125}) {
+    for (const long double mantissa : {1.0L, 1.5L, 1.75L, 2.0L - std::ldexp(1.0L, -38)}) {
+      const long double base = std::ldexp(mantissa, exponent);
+      const long double tie = base + std::ldexp(1.0L, exponent - 40);
+      for (const long double nudge : {-1.0L, 0.0L, 1.0L}) {
+        const long double x = tie + nudge * std::ldexp(1.0L, exponent - 63);
+        for (const long double signed_x : {x, -x}) {
+          EXPECT_EQ(Real6::Round(signed_x), Real6::RoundExact(signed_x))
+              << static_cast<double>(signed_x) << " nudge " << static_cast<double>(nudge);
+        }
+      }
+    }
   }
 }
 
