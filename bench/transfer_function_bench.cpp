@@ -1,13 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <vector>
 
 #include "core/analysis/d_decomposition.h"
 #include "core/analysis/transfer_function.h"
 #include "core/analysis/varied_characteristic.h"
+#include "core/analysis/varied_characteristic_copies.h"
 #include "core/blocks/observers/frequency_block.h"
 #include "core/scheme/scheme.h"
 #include "core/sim/tracer.h"
+#include "core/sweep/parallel_runs.h"
 
 namespace zarvex {
 namespace {
@@ -81,8 +84,9 @@ void BM_BuildTransferFunctionTwentyBlocks(benchmark::State& state) {
 BENCHMARK(BM_BuildTransferFunctionTwentyBlocks)->Unit(benchmark::kMillisecond);
 
 // The whole D-decomposition grid of 100 x 100 cells over the gain of the first link and the time
-// constant of the second, every cell derived from the scheme again.
-void BM_DDecompositionTenBlockLoop100x100(benchmark::State& state) {
+// constant of the second, every cell derived from the scheme again; `threads` beside the
+// caller's share the cells out (none: the caller alone).
+void DDecompositionGrid(benchmark::State& state, unsigned threads) {
   Scheme scheme;
   DrawTenBlockLoop(scheme);
   const TraceResult traced = TraceConnections(scheme);
@@ -92,9 +96,20 @@ void BM_DDecompositionTenBlockLoop100x100(benchmark::State& state) {
     return;
   }
   // Blocks 3 and 4 are the first two links.
-  VariedCharacteristic characteristic(
-      scheme, traced.matrix, *analysis,
-      {&scheme.BlockByNumber(3)->Parameter(0), &scheme.BlockByNumber(4)->Parameter(1)});
+  const std::vector<ParameterRecord*> records{&scheme.BlockByNumber(3)->Parameter(0),
+                                              &scheme.BlockByNumber(4)->Parameter(1)};
+  VariedCharacteristic characteristic(scheme, traced.matrix, *analysis, records);
+  const VariedCharacteristicCopies copies(scheme, traced.matrix, *analysis, records, threads);
+  std::vector<CharacteristicAt> workers;
+  for (std::size_t k = 0; k < copies.Count(); ++k) {
+    workers.emplace_back([&copies, k](long double x, long double y) {
+      return copies.At(k).At(std::array{x, y});
+    });
+  }
+  if (workers.size() != threads) {
+    state.SkipWithError("the scheme could not be copied");
+    return;
+  }
   DDecompositionArea area;
   area.xBegin = 0.1L;
   area.xEnd = 5.0L;
@@ -103,9 +118,12 @@ void BM_DDecompositionTenBlockLoop100x100(benchmark::State& state) {
   area.numX = 100;
   area.numY = 100;
   for (auto _ : state) {
-    auto map = ComputeDDecomposition(area, [&characteristic](long double x, long double y) {
-      return characteristic.At(std::array{x, y});
-    });
+    auto map = ComputeDDecomposition(
+        area,
+        [&characteristic](long double x, long double y) {
+          return characteristic.At(std::array{x, y});
+        },
+        {}, workers);
     if (!map || map->counts.size() != 101U * 101U) {
       state.SkipWithError("no grid");
       return;
@@ -113,7 +131,19 @@ void BM_DDecompositionTenBlockLoop100x100(benchmark::State& state) {
     benchmark::DoNotOptimize(map);
   }
 }
+
+void BM_DDecompositionTenBlockLoop100x100(benchmark::State& state) {
+  DDecompositionGrid(state, 0);
+}
 BENCHMARK(BM_DDecompositionTenBlockLoop100x100)->Unit(benchmark::kMillisecond);
+
+// One thread per core; measured by the clock, since the caller's thread only waits.
+void BM_DDecompositionTenBlockLoop100x100AllCores(benchmark::State& state) {
+  DDecompositionGrid(state, DefaultJobCount());
+}
+BENCHMARK(BM_DDecompositionTenBlockLoop100x100AllCores)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace zarvex

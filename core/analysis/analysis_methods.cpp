@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/analysis/analysis_block.h"
 #include "core/analysis/coefficients_by_roots.h"
@@ -17,9 +18,11 @@
 #include "core/analysis/routh.h"
 #include "core/analysis/stability_margins.h"
 #include "core/analysis/varied_characteristic.h"
+#include "core/analysis/varied_characteristic_copies.h"
 #include "core/blocks/observers/frequency_block.h"
 #include "core/session/session.h"
 #include "core/sim/solve_dispatcher.h"
+#include "core/sweep/parallel_runs.h"
 
 namespace zarvex {
 namespace {
@@ -58,12 +61,28 @@ void RunDDecompositionMethod(MethodMemory& memory, AnalysisContext& c) {
   const VariedParameterList list =
       CollectVariedParameters(session.scheme, kDDecompositionParameters);
   const std::vector<std::string> names = VariedNames(list);
-  VariedCharacteristic characteristic(session.scheme, SchemeConnections(session), c.block,
-                                      VariedRecords(list), &session.ui());
+  const ConnectionMatrix matrix = SchemeConnections(session);
+  VariedCharacteristic characteristic(session.scheme, matrix, c.block, VariedRecords(list),
+                                      &session.ui());
+  // One copy of the scheme per core computes cells; the user's scheme serves the first cell and
+  // any message, on this thread.
+  const unsigned threads = memory.options.ddecompositionThreads != 0
+                               ? memory.options.ddecompositionThreads
+                               : DefaultJobCount();
+  const VariedCharacteristicCopies copies(session.scheme, matrix, c.block, VariedRecords(list),
+                                          threads > 1 ? threads : 0);
+  std::vector<CharacteristicAt> workers;
+  for (std::size_t k = 0; k < copies.Count(); ++k) {
+    workers.emplace_back([&copies, k](long double x, long double y) {
+      return copies.At(k).At(std::array{x, y});
+    });
+  }
   const std::optional<DDecompositionMap> map = RunDDecomposition(
-      session.ui(), memory.area, names, [&characteristic](long double x, long double y) {
+      session.ui(), memory.area, names,
+      [&characteristic](long double x, long double y) {
         return characteristic.At(std::array{x, y});
-      });
+      },
+      workers);
   if (map && memory.options.showDDecomposition)
     memory.options.showDDecomposition(session.ui(), *map, names);
 }

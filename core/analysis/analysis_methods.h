@@ -25,6 +25,9 @@ struct AnalysisMethodOptions {
   // map is computed and nothing is drawn.
   std::function<void(Ui&, const DDecompositionMap&, const std::vector<std::string>&)>
       showDDecomposition;
+  // Threads computing the D-decomposition's cells; 0: one per core. One computes on the
+  // caller's thread alone.
+  unsigned ddecompositionThreads = 0;
 };
 
 // Puts every built analysis method into the registry under the method group and code the method

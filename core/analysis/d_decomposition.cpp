@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/analysis/routh.h"
+#include "core/analysis/d_decomposition_cells.h"
 #include "core/text/number_format.h"
 
 namespace zarvex {
@@ -24,21 +24,28 @@ std::vector<long double> GridValues(long double begin, long double step, int cel
 
 std::optional<DDecompositionMap> ComputeDDecomposition(
     const DDecompositionArea& area, const CharacteristicAt& characteristic,
-    const std::function<bool(int done, int total)>& cellDone) {
+    const std::function<bool(int done, int total)>& cellDone,
+    std::span<const CharacteristicAt> workers) {
   DDecompositionMap map;
   map.area = area;
   map.xs = GridValues(area.xBegin, area.Dx(), area.numX);
   map.ys = GridValues(area.yBegin, area.Dy(), area.numY);
-  map.counts.reserve(map.xs.size() * map.ys.size());
-  const int total = static_cast<int>(map.xs.size() * map.ys.size());
-  std::optional<Polynom> previous;
-  for (const long double y : map.ys) {
-    for (const long double x : map.xs) {
-      if (std::optional<Polynom> q = characteristic(x, y)) previous = std::move(q);
-      map.counts.push_back(previous ? RouthRightRootCount(RouthFirstColumn(*previous)) : -1);
-      if (cellDone && !cellDone(static_cast<int>(map.counts.size()), total)) return std::nullopt;
+  const DDecompositionCells cells(map.xs, map.ys);
+  const int total = static_cast<int>(cells.Count());
+  map.counts.assign(cells.Count(), kNoPolynomial);
+  if (workers.empty() || total <= 1) {
+    for (std::size_t i = 0; i < cells.Count(); ++i) {
+      map.counts[i] = cells.OwnCount(characteristic, i);
+      if (cellDone && !cellDone(static_cast<int>(i) + 1, total)) return std::nullopt;
     }
+  } else {
+    // The first cell here: a characteristic that tells the user why it cannot be derived says
+    // so once, from the thread that owns the screen.
+    map.counts[0] = cells.OwnCount(characteristic, 0);
+    if (cellDone && !cellDone(1, total)) return std::nullopt;
+    if (!ShareOutCells(cells, workers, 1, cellDone, map.counts)) return std::nullopt;
   }
+  CarryCountsForward(map.counts);
   return map;
 }
 

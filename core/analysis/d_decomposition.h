@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,11 +43,15 @@ struct DDecompositionMap {
   }
 };
 
-// Every cell of the grid; `cellDone` (optional) hears each finished cell and may return false
-// to stop, which gives nullopt.
+// Every cell of the grid; `cellDone` (optional) hears how many cells are finished and may return
+// false to stop, which gives nullopt. `workers`, when given, compute the cells on threads of
+// their own, one each, while the caller's thread only reports: each must give what
+// `characteristic` gives and keep to its own data (a copy of the scheme it changes). The map is
+// the same either way, and `cellDone` and `characteristic` are called on the caller's thread only.
 std::optional<DDecompositionMap> ComputeDDecomposition(
     const DDecompositionArea& area, const CharacteristicAt& characteristic,
-    const std::function<bool(int done, int total)>& cellDone = {});
+    const std::function<bool(int done, int total)>& cellDone = {},
+    std::span<const CharacteristicAt> workers = {});
 
 // The palette colour of a count: 0 green, 1 blue, 2 yellow, 3 aqua, 4 lime, 5 and more white,
 // -1 (cannot determine) red.

@@ -50,7 +50,8 @@ bool AskGrid(Ui& ui, DDecompositionArea& area) {
 
 std::optional<DDecompositionMap> RunDDecomposition(Ui& ui, DDecompositionArea& area,
                                                    const std::vector<std::string>& variedNames,
-                                                   const CharacteristicAt& characteristic) {
+                                                   const CharacteristicAt& characteristic,
+                                                   std::span<const CharacteristicAt> workers) {
   if (variedNames.size() != 2) {
     ui.InfoBox(kNeedTwoVariedMessage);
     return std::nullopt;
@@ -62,7 +63,8 @@ std::optional<DDecompositionMap> RunDDecomposition(Ui& ui, DDecompositionArea& a
     ui.ProcessEvents();
     return ui.PollKey() != key::kEscape;
   };
-  std::optional<DDecompositionMap> map = ComputeDDecomposition(area, characteristic, cellDone);
+  std::optional<DDecompositionMap> map =
+      ComputeDDecomposition(area, characteristic, cellDone, workers);
   ui.Progress(-1.0, "");
   return map;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@ inline constexpr const char* kTooManyCellsMessage = "At most 1000 cells a side";
 // The method up to the picture: checks that exactly two parameters are varied (their listed
 // names, first x then y), asks the rectangle and the grid (both kept in `area`), and computes
 // every cell with a progress display; Esc stops it. nullopt when nothing is to be drawn.
+// `workers` (optional) share the cells out over threads as ComputeDDecomposition describes.
 std::optional<DDecompositionMap> RunDDecomposition(Ui& ui, DDecompositionArea& area,
                                                    const std::vector<std::string>& variedNames,
-                                                   const CharacteristicAt& characteristic);
+                                                   const CharacteristicAt& characteristic,
+                                                   std::span<const CharacteristicAt> workers = {});
 
 }  // namespace zarvex

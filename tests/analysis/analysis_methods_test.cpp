@@ -42,6 +42,8 @@ class AnalysisMethodsTest : public ::testing::Test {
       shownMap = map;
       shownNames = names;
     };
+    // More threads than cells in a row, whatever the machine, so that the cells are shared out.
+    options.ddecompositionThreads = 3;
     RegisterAnalysisMethods(registry, options);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -214,6 +216,34 @@ TEST_F(AnalysisMethodsTest, DDecompositionMapsTheTwoMarkedParametersAndGivesThem
   Choose(ImmediateCriterion::kDDecomposition);
   EXPECT_FALSE(shownMap.has_value());
   EXPECT_EQ(ui.Texts(Kind::kInfo).back(), kNeedTwoVariedMessage);
+}
+
+// Q = (T s + 1)(s + 1) + K = T s^2 + (T + 1) s + 1 + K: the right roots are the sign changes
+// along T, T + 1, 1 + K. The grid keeps clear of zeros in that column.
+TEST_F(AnalysisMethodsTest, DDecompositionOnSeveralThreadsCountsEveryCellOfAWideGrid) {
+  DrawDoubleLoop();
+  LinkParameter(0).varied = 1;  // K3, x
+  LinkParameter(1).varied = 1;  // T3, y
+  Open(SolveCode::kStability);
+  ui.QueueDialog({{-3.25L, 0.75L, -1.75L, 1.25L}, {}});
+  ui.QueueDialog({{8.0L, 6.0L}, {}});
+  Choose(ImmediateCriterion::kDDecomposition);
+  ASSERT_TRUE(shownMap.has_value());
+  ASSERT_EQ(shownMap->counts.size(), 63U);
+  const auto changes = [](long double k, long double t) {
+    const long double column[] = {t, t + 1, 1 + k};
+    return (std::signbit(column[0]) != std::signbit(column[1]) ? 1 : 0) +
+           (std::signbit(column[1]) != std::signbit(column[2]) ? 1 : 0);
+  };
+  for (std::size_t iy = 0; iy < 7; ++iy) {
+    for (std::size_t ix = 0; ix < 9; ++ix) {
+      const long double k = -3.25L + 0.5L * static_cast<long double>(ix);
+      const long double t = -1.75L + 0.5L * static_cast<long double>(iy);
+      EXPECT_EQ(shownMap->CountAt(ix, iy), changes(k, t)) << "K " << k << " T " << t;
+    }
+  }
+  EXPECT_EQ(static_cast<long double>(LinkParameter(0).value), 1.0L);
+  EXPECT_EQ(static_cast<long double>(LinkParameter(1).value), 1.0L);
 }
 
 TEST_F(AnalysisMethodsTest, RootsAnimationStepsTheMarkedGainAndShowsAllSteps) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "core/analysis/d_decomposition_run.h"
@@ -48,6 +51,64 @@ TEST(DDecompositionTest, ACellWithoutAPolynomialJudgesThePreviousOneAgain) {
       *ComputeDDecomposition(DDecompositionArea{1, 2, -1, 1, 1, 1}, everyOther);
   // Cells (1, -1), (2, -1), (1, 1), (2, 1); the 2nd and 4th repeat the 1st and 3rd.
   EXPECT_EQ(map.counts, (std::vector<int>{1, 1, 0, 0}));
+}
+
+// Quadratic, with no polynomial on the line x = 0.25, so that cells take their count from the
+// cell before them, across the turns the workers are handed.
+std::optional<Polynom> QuadraticWithGaps(long double x, long double y) {
+  if (x == 0.25L) return std::nullopt;
+  return Quadratic(x, y);
+}
+
+TEST(DDecompositionTest, WorkerThreadsGiveTheMapOfOneThread) {
+  const DDecompositionArea area{-1.0L, 1.0L, -1.0L, 1.0L, 8, 40};  // 369 cells
+  const DDecompositionMap alone = *ComputeDDecomposition(area, QuadraticWithGaps);
+  for (const std::size_t threads : {1U, 2U, 5U}) {
+    const std::vector<CharacteristicAt> workers(threads, QuadraticWithGaps);
+    const std::thread::id caller = std::this_thread::get_id();
+    bool elsewhere = false;
+    int lastDone = 0;
+    const auto cellDone = [&](int done, int total) {
+      elsewhere = elsewhere || std::this_thread::get_id() != caller;
+      EXPECT_GE(done, lastDone);
+      EXPECT_EQ(total, 369);
+      lastDone = done;
+      return true;
+    };
+    const std::optional<DDecompositionMap> shared =
+        ComputeDDecomposition(area, QuadraticWithGaps, cellDone, workers);
+    ASSERT_TRUE(shared) << threads;
+    EXPECT_EQ(shared->counts, alone.counts) << threads;
+    EXPECT_FALSE(elsewhere) << threads;
+    EXPECT_EQ(lastDone, 369) << threads;
+  }
+  // x = 0.25 judges x = 0 again, where the table stops.
+  EXPECT_EQ(alone.CountAt(5, 3), -1);
+}
+
+TEST(DDecompositionTest, WorkersStopWhenAskedAndRethrowTheFirstFailureInOrder) {
+  const DDecompositionArea area{-1.0L, 1.0L, -1.0L, 1.0L, 20, 16};
+  const std::vector<CharacteristicAt> workers(3, Quadratic);
+  EXPECT_FALSE(ComputeDDecomposition(
+      area, Quadratic, [](int, int) { return false; }, workers));
+
+  // Every cell from y = 0.5 on fails; in order, the first to fail is (-1, 0.5).
+  const CharacteristicAt failing = [](long double x, long double y) -> std::optional<Polynom> {
+    if (y >= 0.5L) {
+      throw std::runtime_error("cell " + std::to_string(static_cast<double>(x)) + " " +
+                               std::to_string(static_cast<double>(y)));
+    }
+    return Quadratic(x, y);
+  };
+  for (const std::size_t threads : {2U, 4U}) {
+    try {
+      (void)ComputeDDecomposition(area, Quadratic, {},
+                                  std::vector<CharacteristicAt>(threads, failing));
+      ADD_FAILURE() << "no failure with " << threads << " threads";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "cell -1.000000 0.500000") << threads;
+    }
+  }
 }
 
 TEST(DDecompositionTest, ColoursFollowTheLegend) {
