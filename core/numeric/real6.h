@@ -37,12 +37,6 @@ class Real6 {
   // its sign tells which. Ties are common (a sum of two stored values often ends in one), so they
   // stay on this path; only the ends of the range take the exact one.
   static double Round(long double x) {
-    constexpr int kBelow = 52 - kFractionBits;
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << (kBelow - 1);
-    constexpr std::uint64_t kBelowMask = (std::uint64_t{1} << kBelow) - 1;
-    constexpr unsigned kLowest = 1023 - 127;  // doubles from 2^-127 to below 2^126 stay inside
-    constexpr unsigned kHighest = 1023 + 125;
-    constexpr unsigned kVanishing = 1023 - 130;
     const auto d = static_cast<double>(x);
     std::uint64_t bits = 0;
     std::memcpy(&bits, &d, sizeof bits);
@@ -68,10 +62,43 @@ class Real6 {
   // The same rounding from the bits of the extended value, for every case.
   static double RoundExact(long double x);
 
+  // The stored form of num / den, given `reciprocal` = 1 / den in long double. The product with
+  // the reciprocal lies within 3 units in the last place of the extended quotient, far below the
+  // double's last place, so the double nearest to it rounds to the same stored value unless its
+  // 13 bits below the stored fraction are next to the half; only then, and near the ends of the
+  // range, is the division made. A division costs several times a multiplication, and the lags
+  // divide by the same number at every step.
+  static Real6 Quotient(long double num, long double den, long double reciprocal) {
+    const auto d = static_cast<double>(num * reciprocal);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    const auto exponent = static_cast<unsigned>((bits >> 52) & 0x7FF);
+    Real6 r;
+    if ((bits & kBelowMask) - (kHalf - kQuotientMargin) <= 2 * kQuotientMargin ||
+        exponent < kLowest || exponent > kHighest) {
+      r.value_ = Round(num / den);
+      return r;
+    }
+    bits = (bits + kHalf) & ~kBelowMask;
+    std::memcpy(&r.value_, &bits, sizeof bits);
+    return r;
+  }
+
   // Largest magnitude the format holds: (2 - 2^-39) * 2^126.
   static long double Max();
 
  private:
+  // The double's bits below the stored fraction, and its half.
+  static constexpr int kBelow = 52 - kFractionBits;
+  static constexpr std::uint64_t kHalf = std::uint64_t{1} << (kBelow - 1);
+  static constexpr std::uint64_t kBelowMask = (std::uint64_t{1} << kBelow) - 1;
+  // Doubles from 2^-127 to below 2^126 stay inside the stored range.
+  static constexpr unsigned kLowest = 1023 - 127;
+  static constexpr unsigned kHighest = 1023 + 125;
+  static constexpr unsigned kVanishing = 1023 - 130;
+  // How near the half, in the double's last places, a quotient by the reciprocal is divided.
+  static constexpr std::uint64_t kQuotientMargin = 2;
+
   double value_ = 0.0;
 };
 

@@ -81,6 +81,46 @@ TEST(Real6Test, TiesAndTheirNeighboursRoundAsTheExactPathDoes) {
   }
 }
 
+// A quotient through the divisor's reciprocal stores what the division stores, above all where
+// the quotient lies on a midpoint between stored values or next to one.
+TEST(Real6Test, QuotientByTheReciprocalStoresWhatTheDivisionStores) {
+  const long double ulp = std::ldexp(1.0L, -39);
+  const auto check = [](long double num, long double den) {
+    EXPECT_EQ(Real6::Quotient(num, den, 1.0L / den).Value(), Real6(num / den).Value())
+        << static_cast<double>(num) << " / " << static_cast<double>(den);
+  };
+  // Exactly on a midpoint: 3 (1 + ulp/2) / 3 ties and goes away from zero, to 1 + ulp.
+  EXPECT_EQ(Real6::Quotient(3.0L * (1.0L + ulp / 2), 3.0L, 1.0L / 3.0L).Value(),
+            static_cast<double>(1.0L + ulp));
+  for (const long double den : {3.0L, 7.0L, 1001.0L, 0.1L, -11.0L}) {
+    for (const long double mid :
+         {1.0L + ulp / 2, -(1.5L + ulp / 2), std::ldexp(1.25L + ulp / 2, 19)}) {
+      for (int nudge = -40; nudge <= 40; ++nudge) {
+        const long double target = mid + nudge * std::ldexp(std::fabs(mid), -63);
+        check(target * den, den);
+      }
+    }
+  }
+  // A spread of ordinary quotients, the lags' own among them (tau = T / D, divisor tau + 1).
+  long double num = 0.123456789L;
+  for (int k = 0; k < 2000; ++k) {
+    num = num * 1.618033988749894848L + 0.5L;
+    if (num > 1e6L) num /= 1e6L;
+    check(num, 1001.0L);
+    check(-num, 11.0L / 7.0L);
+  }
+  // Zero stores as +0; a zero divisor overflows as the division does.
+  EXPECT_EQ(Real6::Quotient(0.0L, 5.0L, 0.2L).Value(), 0.0);
+  EXPECT_FALSE(std::signbit(Real6::Quotient(-0.0L, 5.0L, 0.2L).Value()));
+  const long double infinity = std::numeric_limits<long double>::infinity();
+  EXPECT_THROW((void)Real6::Quotient(1.0L, 0.0L, infinity), FloatOverflowError);
+  EXPECT_THROW((void)Real6::Quotient(0.0L, 0.0L, infinity), FloatOverflowError);
+  // Near the ends of the range the division decides.
+  check(std::ldexp(1.0L, -120), 3.0L);
+  check(std::ldexp(1.0L, 120), 1.0L / 3.0L);
+  EXPECT_THROW((void)Real6::Quotient(1e38L, 1e-5L, 1e5L), FloatOverflowError);
+}
+
 TEST(Real6Test, TooSmallBecomesZero) {
   EXPECT_EQ(Real6(std::ldexp(1.0L, -129)).Value(), 0.0);
   EXPECT_EQ(Real6(-std::ldexp(1.5L, -130)).Value(), 0.0);

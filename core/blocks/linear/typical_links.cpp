@@ -35,12 +35,12 @@ void AperiodicLink::EditParameters(RunContext& context) {
 
 void AperiodicLink::Prepare(RunContext& context) {
   output = Parameter(kInitial).value;
-  tau_ = Parameter(kTime).value / context.run.step;
+  lag_.Reset(Parameter(kTime).value / context.run.step);
 }
 
 void AperiodicLink::Step(RunContext& /*context*/) {
   if (!HasInput()) return;
-  output = LagStep(Parameter(kGain).value * Input(), output, tau_);
+  output = lag_.Step(Parameter(kGain).value * Input(), output);
 }
 
 void AperiodicLink::StateOutput(int firstState, std::span<const long double> state) {
@@ -189,10 +189,10 @@ void OscillatoryLink::Prepare(RunContext& context) {
   states_ = StateCount(*this);
 }
 
-void OscillatoryLink::Step(RunContext& context) {
+void OscillatoryLink::Step(RunContext& /*context*/) {
   if (!HasInput()) return;
-  output = lag_.Next(Parameter(kOscGain).value * Input(), output, Parameter(kInertia).value,
-                     Parameter(kDamping).value, context.run.step);
+  output = lag_.StoredNext(Parameter(kOscGain).value * Input(), output, Parameter(kInertia).value,
+                           Parameter(kDamping).value);
 }
 
 void OscillatoryLink::StateOutput(int firstState, std::span<const long double> state) {

@@ -27,7 +27,7 @@ class AperiodicLink : public Block {
 
  private:
   // T / D, the time constant in steps: the same for the whole run, so divided out once.
-  long double tau_ = 0.0L;
+  FixedLag lag_;
 };
 
 // Code 23: K p / (1 + T p).
