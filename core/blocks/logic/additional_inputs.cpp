@@ -4,20 +4,10 @@
 
 namespace zarvex {
 
-int SelectorNumber(const Block* source) {
-  if (source == nullptr) return kSignalInput;
-  return source->Kind().selector;
-}
-
 RoutedInputs::RoutedInputs(const Block& block) {
-  const std::size_t wired = std::min<std::size_t>(block.Kind().inputs, block.inputs.size());
-  // Only a block with several inputs tells them apart; a single input is always the signal.
-  const bool routed = wired > 1;
-  for (std::size_t k = 0; k < wired; ++k) {
-    if (!block.HasInput(k)) continue;
-    const int selector = routed ? SelectorNumber(block.inputs[k]) : kSignalInput;
-    items_.at(count_++) = {selector, block.Input(k)};
-  }
+  ForEachRoutedInput(block, [this](int selector, long double value) {
+    items_.at(count_++) = {selector, value};
+  });
 }
 
 InputsBySelector::InputsBySelector(const Block& block) {

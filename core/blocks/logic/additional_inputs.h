@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -14,7 +15,24 @@ inline constexpr int kSelectorCount = 6;
 inline constexpr int kSignalInput = 0;
 
 // 1..6 for an input coming from a selector, kSignalInput otherwise (including no block at all).
-int SelectorNumber(const Block* source);
+inline int SelectorNumber(const Block* source) {
+  return source == nullptr ? kSignalInput : source->Kind().selector;
+}
+
+// Calls visit(selector, value) for the wired inputs of a block in input order, each with the
+// selector it comes through. Inline and without a list, for the kinds that walk their inputs at
+// every step.
+template <typename Visit>
+void ForEachRoutedInput(const Block& block, Visit&& visit) {
+  const std::size_t wired = std::min<std::size_t>(block.Kind().inputs, block.inputs.size());
+  // Only a block with several inputs tells them apart; a single input is always the signal.
+  const bool routed = wired > 1;
+  for (std::size_t k = 0; k < wired; ++k) {
+    const Block* source = block.inputs[k];
+    if (source == nullptr) continue;
+    visit(routed ? SelectorNumber(source) : kSignalInput, static_cast<long double>(source->output));
+  }
+}
 
 // Trivial on purpose: the list is built at every step of every relay, and only the entries
 // up to the count are ever read.

@@ -137,21 +137,21 @@ void ShiftedRelay::Prepare(RunContext& /*context*/) {
 void ShiftedRelay::Step(RunContext& /*context*/) {
   Shift shift{*this};
   // A shift acts on the signals met after it in input order, not on those before.
-  for (const RoutedInput& input : RoutedInputs(*this)) {
-    switch (input.selector) {
+  ForEachRoutedInput(*this, [this, &shift](int selector, long double value) {
+    switch (selector) {
       case kSignalInput:
-        output = characteristic_(shift, input.value, output);
+        output = characteristic_(shift, value, output);
         break;
       case kShiftX:
-        shift.x0 = input.value;
+        shift.x0 = value;
         break;
       case kShiftY:
-        shift.y0 = input.value;
+        shift.y0 = value;
         break;
       default:
         break;
     }
-  }
+  });
 }
 
 void ShiftedRelay::EditParameters(RunContext& context) {
