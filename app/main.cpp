@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/main/first_paint_probe.h"
 #include "app/main/main_window.h"
 #include "app/main/program.h"
 
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
   zarvex::app::Program program(zarvex::app::Program::DesktopServices(), arguments);
   QObject::connect(&program.Main(), &zarvex::app::MainWindow::closed, &application,
                    &QApplication::quit, Qt::QueuedConnection);
+  zarvex::app::FirstPaintProbe* probe = nullptr;
+  if (qEnvironmentVariableIsSet(zarvex::app::FirstPaintProbe::kVariable))
+    probe = new zarvex::app::FirstPaintProbe(program.Main());  // owned by the window
   program.Start();
+  if (probe != nullptr && probe->Reported()) return 0;
   return QApplication::exec();
 }
