@@ -100,12 +100,7 @@ void DDecompositionGrid(benchmark::State& state, unsigned threads) {
                                               &scheme.BlockByNumber(4)->Parameter(1)};
   VariedCharacteristic characteristic(scheme, traced.matrix, *analysis, records);
   const VariedCharacteristicCopies copies(scheme, traced.matrix, *analysis, records, threads);
-  std::vector<CharacteristicAt> workers;
-  for (std::size_t k = 0; k < copies.Count(); ++k) {
-    workers.emplace_back([&copies, k](long double x, long double y) {
-      return copies.At(k).At(std::array{x, y});
-    });
-  }
+  const std::vector<CharacteristicAt> workers = DDecompositionWorkers(copies);
   if (workers.size() != threads) {
     state.SkipWithError("the scheme could not be copied");
     return;

@@ -14,8 +14,10 @@
 #include "core/analysis/d_decomposition.h"
 #include "core/analysis/d_decomposition_run.h"
 #include "core/analysis/varied_characteristic.h"
+#include "core/analysis/varied_characteristic_copies.h"
 #include "core/blocks/observers/frequency_block.h"
 #include "core/scheme/file_io.h"
+#include "core/sweep/parallel_runs.h"
 #include "core/text/number_format.h"
 
 namespace zarvex::cli {
@@ -95,6 +97,7 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 }  // namespace
 
 int RunDdecomp(const DdecompOptions& options) {
+  if (options.jobs && *options.jobs < 1) throw CliError(kExitUsage, "--jobs must be at least 1");
   if (options.vary.size() != kAxes) {
     throw CliError(kExitUsage, "--vary must name exactly two parameters: x, then y");
   }
@@ -122,10 +125,15 @@ int RunDdecomp(const DdecompOptions& options) {
   const std::vector<std::string> names = VariedNames(list);
   VariedCharacteristic characteristic(input.session->scheme, input.matrix, *input.block,
                                       VariedRecords(list));
-  const std::optional<DDecompositionMap> map =
-      ComputeDDecomposition(area, [&characteristic](long double vx, long double vy) {
+  const unsigned jobs = options.jobs ? static_cast<unsigned>(*options.jobs) : DefaultJobCount();
+  const VariedCharacteristicCopies copies(input.session->scheme, input.matrix, *input.block,
+                                          VariedRecords(list), jobs > 1 ? jobs : 0);
+  const std::optional<DDecompositionMap> map = ComputeDDecomposition(
+      area,
+      [&characteristic](long double vx, long double vy) {
         return characteristic.At(std::array{vx, vy});
-      });
+      },
+      {}, DDecompositionWorkers(copies));
   if (!map) throw CliError(kExitRunFailure, "the grid was not computed");
 
   if (!options.out.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct DdecompOptions {
   std::string y;
   std::string out;  // FILE.png or FILE.csv; empty: the cells are printed
   bool json = false;
+  std::optional<int> jobs;  // threads computing cells; default: one per core
 };
 
 // The right-root counts of the characteristic polynomial over a grid of two block parameters.

@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
   ddc->add_option("--out", ddecomp.out,
                   "Write the grid as a picture (.png) or as x,y,count lines (.csv)");
   ddc->add_flag("--json", ddecomp.json, "Print as JSON");
+  ddc->add_option("--jobs", ddecomp.jobs, "Threads computing the cells (default: one per core)");
 
   const SynthesisCommands synthesis(app);
   const NonlinearCommands nonlinear(app);

@@ -71,18 +71,12 @@ void RunDDecompositionMethod(MethodMemory& memory, AnalysisContext& c) {
                                : DefaultJobCount();
   const VariedCharacteristicCopies copies(session.scheme, matrix, c.block, VariedRecords(list),
                                           threads > 1 ? threads : 0);
-  std::vector<CharacteristicAt> workers;
-  for (std::size_t k = 0; k < copies.Count(); ++k) {
-    workers.emplace_back([&copies, k](long double x, long double y) {
-      return copies.At(k).At(std::array{x, y});
-    });
-  }
   const std::optional<DDecompositionMap> map = RunDDecomposition(
       session.ui(), memory.area, names,
       [&characteristic](long double x, long double y) {
         return characteristic.At(std::array{x, y});
       },
-      workers);
+      DDecompositionWorkers(copies));
   if (map && memory.options.showDDecomposition)
     memory.options.showDDecomposition(session.ui(), *map, names);
 }

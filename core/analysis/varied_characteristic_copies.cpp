@@ -1,5 +1,6 @@
 #include "core/analysis/varied_characteristic_copies.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -113,6 +114,16 @@ VariedCharacteristicCopies::~VariedCharacteristicCopies() = default;
 
 VariedCharacteristic& VariedCharacteristicCopies::At(std::size_t k) const {
   return *copies_.at(k)->characteristic;
+}
+
+std::vector<CharacteristicAt> DDecompositionWorkers(const VariedCharacteristicCopies& copies) {
+  std::vector<CharacteristicAt> workers;
+  for (std::size_t k = 0; k < copies.Count(); ++k) {
+    workers.emplace_back([&copies, k](long double x, long double y) {
+      return copies.At(k).At(std::array{x, y});
+    });
+  }
+  return workers;
 }
 
 }  // namespace zarvex

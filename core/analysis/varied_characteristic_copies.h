@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/analysis/d_decomposition.h"
 #include "core/analysis/varied_characteristic.h"
 
 namespace zarvex {
@@ -29,5 +30,9 @@ class VariedCharacteristicCopies {
   struct Copy;
   std::vector<std::unique_ptr<Copy>> copies_;
 };
+
+// The copies as D-decomposition workers, each taking x and y as the first two varied values.
+// They refer to `copies`, which must outlive them.
+std::vector<CharacteristicAt> DDecompositionWorkers(const VariedCharacteristicCopies& copies);
 
 }  // namespace zarvex

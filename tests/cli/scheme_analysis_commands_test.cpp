@@ -238,14 +238,18 @@ TEST_F(SchemeAnalysisCommandsTest, DDecompositionOfTwoGainsFindsTheBorderHyperbo
   o.y = "1,4,3";
   o.json = true;
   // Stable below K3 K4 = 8, two right roots above; on it the Routh table meets a zero pivot.
-  const Outcome r = RunCommand([&o] { return RunDdecomp(o); });
-  ASSERT_EQ(r.code, kExitOk) << r.out;
-  const nlohmann::json j = nlohmann::json::parse(r.out);
-  EXPECT_EQ(j["x"], "K3");
-  EXPECT_EQ(j["y"], "K4");
   const std::vector<std::vector<int>> counts = {
       {0, 0, 0, 0}, {0, 0, 0, -1}, {0, 0, 2, 2}, {0, -1, 2, 2}};
-  EXPECT_EQ(j["counts"], counts);
+  // Alone and with the cells shared out over threads, each on its own copy of the scheme.
+  for (const int jobs : {1, 3}) {
+    o.jobs = jobs;
+    const Outcome r = RunCommand([&o] { return RunDdecomp(o); });
+    ASSERT_EQ(r.code, kExitOk) << r.out;
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["x"], "K3");
+    EXPECT_EQ(j["y"], "K4");
+    EXPECT_EQ(j["counts"], counts) << jobs;
+  }
 }
 
 TEST_F(SchemeAnalysisCommandsTest, DDecompositionRefusesWhatItCannotDo) {
@@ -274,6 +278,12 @@ TEST_F(SchemeAnalysisCommandsTest, DDecompositionRefusesWhatItCannotDo) {
     EXPECT_EQ(RunCommand([&o] { return RunDdecomp(o); }).code, kExitUsage) << c.x;
   }
   EXPECT_FALSE(fs::exists(dir_ / "map.bmp"));
+  DdecompOptions none;
+  none.input.scheme = loop;
+  none.vary = {"3:K", "3:T"};
+  none.x = none.y = "0,1,2";
+  none.jobs = 0;
+  EXPECT_EQ(RunCommand([&none] { return RunDdecomp(none); }).code, kExitUsage);
 }
 
 }  // namespace
