@@ -31,8 +31,15 @@ Decimal ToDecimal(long double x) {
   d.negative = std::signbit(x);
   // to_chars rather than snprintf: the decimal point must not follow the C locale.
   std::array<char, 64> buf{};
-  const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
-                                    std::chars_format::scientific, kRuntimeDigits - 1);
+  // Stored values are doubles, and the double's conversion is several times quicker; the digits
+  // are those of the same exact value rounded the same way, whichever type carries it.
+  const long double magnitude = std::fabs(x);
+  const auto asDouble = static_cast<double>(magnitude);
+  const auto result = static_cast<long double>(asDouble) == magnitude
+                          ? std::to_chars(buf.data(), buf.data() + buf.size(), asDouble,
+                                          std::chars_format::scientific, kRuntimeDigits - 1)
+                          : std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
+                                          std::chars_format::scientific, kRuntimeDigits - 1);
   const std::string_view text(buf.data(), static_cast<std::size_t>(result.ptr - buf.data()));
   // "d.ddddddddddddddddde+XX"
   d.digits.push_back(text[0]);

@@ -104,6 +104,10 @@ TEST(FormatGeneralTest, Layouts) {
       {-0.00012345L, 5, "-0.00012345"},
       {0.000012345L, 5, "1.2345E-5"},
       {0.000099999L, 4, "0.0001"},
+      // 2^-27 = 7.450580596923828125E-9 is a double whose 18-digit step is an exact tie, which
+      // the conversion rounds to even; 2^-26 ties the same way.
+      {std::ldexp(1.0L, -27), 18, "7.45058059692382812E-9"},
+      {std::ldexp(1.0L, -26), 18, "1.49011611938476562E-8"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatGeneral(c.x, c.precision), c.expected) << c.x << " precision " << c.precision;
