@@ -103,6 +103,7 @@ VariedCharacteristicCopies::VariedCharacteristicCopies(const Scheme& scheme,
     }
     CopyParameterValues(scheme, copy->scheme);
     std::vector<ParameterRecord*> copyRecords;
+    copyRecords.reserve(recordPlaces.size());
     for (const RecordPlace& place : recordPlaces)
       copyRecords.push_back(&copy->scheme.Blocks()[place.block]->Parameter(place.parameter));
     copy->characteristic.emplace(copy->scheme, matrix, *frequency, std::move(copyRecords));
