@@ -16,18 +16,6 @@
 namespace zarvex::app {
 namespace {
 
-const char* LanguageFolder(Language language) {
-  switch (language) {
-    case Language::kRussian:
-      return "ru";
-    case Language::kRomanian:
-      return "ro";
-    case Language::kEnglish:
-      break;
-  }
-  return "en";
-}
-
 const QString kContents = QStringLiteral("contents.html");
 const QString kHelpOnHelp = QStringLiteral("how_to_use_help.html");
 
@@ -73,7 +61,7 @@ QString HelpBrowser::TopicFileName(int context) {
 
 QString HelpBrowser::PagePath(const QString& fileName) const {
   const QDir base(QString::fromStdString(folder_.string()));
-  for (const char* language : {LanguageFolder(CurrentLanguage()), "en"}) {
+  for (const char* language : {LanguageCode(CurrentLanguage()), "en"}) {
     const QString path = base.filePath(QString::fromLatin1(language) + QLatin1Char('/') + fileName);
     if (QFileInfo::exists(path)) return path;
   }
@@ -117,7 +105,7 @@ void HelpBrowser::Search(const QString& key) {
   // Every page of the language, with the English ones that have no translation.
   QStringList files;
   const QDir base(QString::fromStdString(folder_.string()));
-  for (const char* language : {LanguageFolder(CurrentLanguage()), "en"}) {
+  for (const char* language : {LanguageCode(CurrentLanguage()), "en"}) {
     const QDir dir(base.filePath(QString::fromLatin1(language)));
     for (const QString& f : dir.entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
       if (!files.contains(f)) files.append(f);

@@ -6,28 +6,13 @@
 #include "app/lang/retranslation.h"
 
 namespace zarvex::app {
-namespace {
-
-const char* CodeOf(Language language) {
-  switch (language) {
-    case Language::kRussian:
-      return "ru";
-    case Language::kRomanian:
-      return "ro";
-    case Language::kEnglish:
-      break;
-  }
-  return "en";
-}
-
-}  // namespace
 
 InterfaceTranslator::~InterfaceTranslator() {
   Remove();
 }
 
 QString InterfaceTranslator::FileOf(Language language) {
-  return QStringLiteral(":/i18n/zarvex_%1.qm").arg(QLatin1String(CodeOf(language)));
+  return QStringLiteral(":/i18n/zarvex_%1.qm").arg(QLatin1String(LanguageCode(language)));
 }
 
 void InterfaceTranslator::Remove() {
@@ -47,7 +32,7 @@ void InterfaceTranslator::Switch(Language language) {
   // has Qt's translations.
   qtBase_ = std::make_unique<QTranslator>();
   if (language != Language::kEnglish &&
-      qtBase_->load(QStringLiteral("qtbase_") + QLatin1String(CodeOf(language)),
+      qtBase_->load(QStringLiteral("qtbase_") + QLatin1String(LanguageCode(language)),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(qtBase_.get());
   installed_ = language;

@@ -37,6 +37,18 @@ int LanguageNumber(Language language) {
   return kEnglishNumber;
 }
 
+const char* LanguageCode(Language language) {
+  switch (language) {
+    case Language::kRussian:
+      return "ru";
+    case Language::kRomanian:
+      return "ro";
+    case Language::kEnglish:
+      break;
+  }
+  return "en";
+}
+
 Language LanguageOfNumber(int number) {
   switch (number) {
     case kRomanianNumber:

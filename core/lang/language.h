@@ -19,6 +19,8 @@ inline constexpr int kEnglishNumber = 2;
 int LanguageNumber(Language language);
 // Throws std::out_of_range for a number other than 0, 1 or 2.
 Language LanguageOfNumber(int number);
+// The ISO 639-1 code ("en", "ru", "ro"): the suffix of translation files and help folders.
+const char* LanguageCode(Language language);
 
 // The prompts and titles the graph viewer and the plotting code take from the current language.
 struct SharedTexts {

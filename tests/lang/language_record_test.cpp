@@ -56,6 +56,10 @@ TEST(LanguageRecordTest, LanguageNumbersAreRomanianRussianEnglish) {
   EXPECT_EQ(LanguageNumber(Language::kRussian), 1);
   EXPECT_THROW(LanguageRecord(3), std::out_of_range);
   EXPECT_THROW(LanguageRecord(-1), std::out_of_range);
+  // The codes name the translation files and the help folders.
+  EXPECT_STREQ(LanguageCode(Language::kEnglish), "en");
+  EXPECT_STREQ(LanguageCode(Language::kRussian), "ru");
+  EXPECT_STREQ(LanguageCode(Language::kRomanian), "ro");
 }
 
 TEST(LanguageRecordTest, HoldsExactly87EntriesOfAtMost80Characters) {
